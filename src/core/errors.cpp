@@ -1,0 +1,35 @@
+#include "core/errors.h"
+
+#include <new>
+
+namespace zk {
+
+void ThrowError(ErrorCode code)
+{
+    throw exception(code);
+}
+
+void ThrowInternalError()
+{
+    ThrowError(ErrInternal);
+}
+
+void ThrowBadAlloc()
+{
+    throw std::bad_alloc();
+}
+
+ErrorCode CurrentErrorCode() noexcept
+{
+    try {
+        throw;
+    } catch (const exception& failure) {
+        return failure.Code();
+    } catch (const std::bad_alloc&) {
+        return ErrOutOfMemory;
+    } catch (...) {
+        return ErrInternal;
+    }
+}
+
+} // namespace zk

@@ -1,0 +1,29 @@
+// The prefixes with which the filter makes the names of bookmarks and objects unique, and takes off again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+class StringList;
+
+/// Removes a leading "qzbm_<number>_"; false when there is none.
+bool StripBookmarkPrefix(std::u16string& name);
+
+/// Removes a leading "_qz_id_<number>_"; false when there is none.
+bool StripIdPrefix(std::u16string& name);
+
+/// "_qz_ignore" marks a name that the filter made up, and that the host is not to see.
+bool HasIgnorePrefix(std::u16string_view name);
+void AddIgnorePrefix(std::u16string& name);
+
+/// Adds the name to the list and returns its id. An empty name, one that has the prefix already and, with `force`,
+/// one that is taken get "qzbm_<number>_" in front, counting on from `counter`.
+std::uint32_t MakeUniqueBookmarkName(std::u16string_view name, StringList& names, std::uint32_t& counter, bool force);
+
+/// The same with "_qz_id_<number>_", and always a new entry.
+std::uint32_t MakeUniqueIdName(std::u16string_view name, StringList& names, std::uint32_t& counter);
+
+} // namespace zk

@@ -1,0 +1,16 @@
+// Base64 as RFC 4648 has it: padded, without line breaks.
+#pragma once
+
+#include "platform/bytes.h"
+
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+std::u16string Base64EncodeText(ByteSpan bytes);
+
+/// Characters outside the alphabet are skipped; "=" ends the text.
+ByteBlock Base64DecodeText(std::u16string_view text);
+
+} // namespace zk

@@ -1,0 +1,20 @@
+#include "platform/metafile.h"
+
+#include "platform/windows/gdi.h"
+
+namespace zk::platform {
+
+std::optional<ByteBlock> EmfToWmf(ByteSpan emf)
+{
+    const ScopedEnhMetaFile picture(SetEnhMetaFileBits(static_cast<UINT>(emf.size()), emf.data()));
+    const auto screen = ScreenContext();
+    if (!picture || !screen)
+        return std::nullopt;
+
+    ByteBlock bits = FetchBytes([&](UINT size, BYTE* buffer) {
+        return GetWinMetaFileBits(picture.get(), size, buffer, MM_ANISOTROPIC, screen.get());
+    });
+    return bits.empty() ? std::nullopt : std::optional(std::move(bits));
+}
+
+} // namespace zk::platform

@@ -1,0 +1,121 @@
+#include "core/byte_reader.h"
+#include "core/byte_writer.h"
+#include "platform/compound_file.h"
+#include "platform/metafile.h"
+#include "support/storages.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+namespace zk::platform {
+namespace {
+
+using Longs = std::vector<std::uint32_t>;
+
+ByteBlock PresentationStream(std::uint32_t format, ByteSpan picture)
+{
+    ByteBlock stream;
+    ByteWriter out(stream);
+    out.WriteArray(Longs{0xFFFFFFFF, format, 4, 1, 0xFFFFFFFF, 0x10, 0, 2000, 1000, std::uint32_t(picture.size())});
+    out.WriteBytes(picture);
+    return stream;
+}
+
+bool Contains(ByteSpan bytes, ByteSpan wanted)
+{
+    return std::search(bytes.begin(), bytes.end(), wanted.begin(), wanted.end()) != bytes.end();
+}
+
+ByteBlock Fixture(const std::string& name)
+{
+    std::ifstream file(QZ_TEST_DATA "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(CompoundFile, TakesAPresentationAndKeepsClassAndContents)
+{
+    const ByteBlock contents{'k', 'e', 'p', 't'};
+    const ByteBlock stale = PresentationStream(3, ByteBlock(48, 0xEE));
+    const ByteBlock metafile = test::SmallMetafile();
+
+    const auto storage = AddPresentation(test::CompoundFile({{u"Contents", contents}, {u"\2OlePres000", stale}}),
+                                         {metafile, 2000, 1000});
+
+    ASSERT_TRUE(storage);
+    EXPECT_TRUE(Contains(*storage, contents));
+    EXPECT_TRUE(Contains(*storage, PresentationStream(3, metafile)));
+    const auto facts = InspectStorage(*storage);
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->classId, test::kStorageClassId);
+    EXPECT_EQ(facts->metafile, metafile);
+}
+
+// The fixtures are the result of the test above on each platform.
+TEST(CompoundFile, ReadsWhatEitherPlatformWrote)
+{
+    for (const char* name : {"presentation_from_linux.bin", "presentation_from_windows.bin"}) {
+        const auto facts = InspectStorage(Fixture(name));
+        ASSERT_TRUE(facts) << name;
+        EXPECT_EQ(facts->classId, test::kStorageClassId) << name;
+        // Only the records: Wine counts the stream's closing zeros into the size in the metafile's header.
+        EXPECT_TRUE(Contains(facts->metafile, ByteSpan(test::SmallMetafile()).subspan(18))) << name;
+    }
+}
+
+TEST(CompoundFile, OffersTheCachedBitmapWhereThereIsNoMetafile)
+{
+    ByteBlock bitmap;
+    ByteWriter(bitmap).WriteArray(Longs{40, 1, 1, 0x00180001, 0, 4, 3780, 3780, 0, 0, 0x00FF8040});
+
+    const auto facts = InspectStorage(test::CompoundFile({{u"\2OlePres000", PresentationStream(8, bitmap)}}));
+
+    ASSERT_TRUE(facts);
+    EXPECT_TRUE(facts->metafile.empty());
+    EXPECT_TRUE(Contains(facts->bitmap, bitmap));
+}
+
+TEST(CompoundFile, DamageGivesNothingAndPrintsNothing)
+{
+    ByteBlock storage = test::CompoundFile();
+    std::fill(storage.begin() + 512, storage.end(), 0xAB);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(AddPresentation(storage, {test::SmallMetafile(), 1, 1}));
+    EXPECT_FALSE(InspectStorage(storage));
+    EXPECT_FALSE(InspectStorage({}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(Metafile, CarriesTheEnhancedOneInCommentsUnderAChecksum)
+{
+    const ByteBlock emf = test::SmallEnhancedMetafile(10000);
+
+    const auto wmf = EmfToWmf(emf);
+
+    ASSERT_TRUE(wmf);
+    ByteBlock carried;
+    ByteReader in(*wmf);
+    for (in.Skip(18); !in.AtEnd();) {
+        ByteReader record = in.TakeReader(2 * in.Peek<U32>());
+        record.Skip(4);
+        if (record.Read<U16>() == 0x0626 && record.Remaining() > 38) {
+            record.Skip(38);
+            ByteWriter(carried).WriteBytes(record.Rest());
+        }
+    }
+    EXPECT_EQ(carried, emf);
+
+    unsigned sum = 0;
+    for (const U16 word : ByteReader(*wmf).ReadArray<U16>(wmf->size() / 2))
+        sum += word;
+    EXPECT_EQ(sum % 0x10000, 0u);
+
+    EXPECT_FALSE(EmfToWmf(ByteSpan(emf).first(60)));
+    EXPECT_FALSE(EmfToWmf(test::SmallMetafile()));
+}
+
+} // namespace
+} // namespace zk::platform

@@ -1,0 +1,27 @@
+// Small embedded objects and pictures, written byte by byte so that they owe nothing to the code under test.
+#pragma once
+
+#include "platform/bytes.h"
+
+#include <array>
+#include <string>
+
+namespace zk::test {
+
+inline constexpr std::array<std::uint8_t, 16> kStorageClassId{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+struct NamedStream {
+    std::u16string name;
+    ByteBlock bytes; ///< Not empty, and below 4096 bytes.
+};
+
+/// A compound file of the class `kStorageClassId` with one to three streams, given shortest name first.
+ByteBlock CompoundFile(const std::vector<NamedStream>& streams = {{u"Contents", {'d', 'a', 't', 'a'}}});
+
+/// A Windows metafile, without a placeable header, that draws one rectangle.
+ByteBlock SmallMetafile();
+
+/// An enhanced metafile of 100 by 50 pixels that holds a comment of the given size, a multiple of 4.
+ByteBlock SmallEnhancedMetafile(std::uint32_t commentSize = 4);
+
+} // namespace zk::test

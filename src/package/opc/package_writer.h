@@ -1,0 +1,111 @@
+// The package that an export builds: parts and relationships, saved in one step.
+#pragma once
+
+#include "package/opc/content_type.h"
+#include "package/opc/relationship_type.h"
+#include "package/xml/dom_tree.h"
+#include "platform/bytes.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk {
+
+class ZipWriter;
+
+/// The next number, from 1 on, of the one counter of the process. It numbers relationships and media parts, and is safe
+/// to use from several threads.
+std::uint32_t NextRelationshipNumber();
+
+/// "rId" and the number in at least five digits.
+std::u16string MakeRelationshipId(std::uint32_t number);
+
+/// The relationships that start at one part, or at the package.
+class RelationshipSource {
+public:
+    /// Relates to the part of that name. Returns the relationship's number: `number`, or the counter's next when that
+    /// is 0.
+    std::uint32_t AddRelationship(RelationshipType type, std::u16string_view partName, std::uint32_t number = 0);
+
+    /// The same for an address outside the package. A drive path becomes a file URI.
+    std::uint32_t AddExternalRelationship(RelationshipType type, std::u16string_view address, std::uint32_t number = 0);
+
+    bool HasRelationshipId(std::uint32_t number) const { return numbers_.contains(number); }
+
+protected:
+    /// The name of the part, or "/" for the package.
+    explicit RelationshipSource(std::u16string_view name) : name_(name) {}
+
+    /// Writes the relationships part, if there is any relationship.
+    void SaveRelationships(ZipWriter& archive) const;
+
+    std::u16string name_;
+
+private:
+    struct CQevPackageRelation {
+        std::uint32_t number = 0;
+        RelationshipType type = RelationshipType::kOther;
+        std::u16string target;
+        bool external = false;
+    };
+
+    std::u16string_view Folder() const;
+    std::uint32_t Add(CQevPackageRelation relation);
+
+    std::vector<CQevPackageRelation> relations_;
+    std::set<std::uint32_t> numbers_;
+};
+
+/// Its content is its payload when it has one, else its tree.
+class CQevPackagePart : public RelationshipSource {
+public:
+    CQevPackagePart(std::u16string_view name, ContentType type) : RelationshipSource(name), type_(type) {}
+
+    const std::u16string& Name() const { return name_; }
+    ContentType Type() const { return type_; }
+
+    CQevDomTree& GetDomTree() { return tree_; }
+
+    /// Refers to bytes that the caller keeps until the package is saved.
+    void SetPayload(ByteSpan bytes) { payload_ = bytes; }
+
+    /// Keeps the bytes in the part.
+    void TakePayload(ByteBlock bytes)
+    {
+        payloadStorage_ = std::move(bytes);
+        payload_ = payloadStorage_;
+    }
+
+    /// Writes the part and its relationships.
+    void Save(ZipWriter& archive) const;
+
+private:
+    ContentType type_;
+    CQevDomTree tree_{this};
+    std::optional<ByteSpan> payload_;
+    ByteBlock payloadStorage_;
+};
+
+class CQevPackage : public RelationshipSource {
+public:
+    CQevPackage() : RelationshipSource(u"/") {}
+
+    /// The name begins with "/". The part stays where it is while the package lives.
+    CQevPackagePart& AddPart(std::u16string_view name, ContentType type) { return parts_.emplace_back(name, type); }
+
+    /// The archive with the content types, every relationships part and every part. Raises ErrInternal when two parts
+    /// have one name or a part has no content.
+    ByteBlock SavePackage() const;
+
+private:
+    ByteBlock BuildContentTypes() const;
+
+    std::deque<CQevPackagePart> parts_;
+};
+
+} // namespace zk

@@ -1,0 +1,30 @@
+// Turns XML text into an XmlDocument.
+#pragma once
+
+#include "package/xml/xml_document.h"
+#include "platform/bytes.h"
+
+#include <memory>
+#include <string_view>
+
+namespace zk {
+
+/// Keep one for many texts: it is set up once and remembers the names it has met. Its documents may outlive it.
+/// Text that is ill-formed or has a document type declaration raises ErrBadDocument; no entity is ever fetched.
+class XmlParser {
+public:
+    XmlParser();
+    ~XmlParser();
+
+    /// Bytes in the encoding that their byte-order mark or declaration names, else UTF-8.
+    XmlDocument Parse(ByteSpan bytes);
+
+    /// Text in memory, whatever encoding its declaration names.
+    XmlDocument Parse(std::u16string_view text);
+
+private:
+    class Engine;
+    std::unique_ptr<Engine> engine_;
+};
+
+} // namespace zk

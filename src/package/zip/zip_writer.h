@@ -1,0 +1,33 @@
+// Builds a ZIP archive in memory.
+#pragma once
+
+#include "package/zip/zip_records.h"
+#include "platform/bytes.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+/// What a plain archive cannot hold (over 65535 entries, 4 GiB) raises ErrWrite.
+class ZipWriter {
+public:
+    /// Deflates the bytes into a new entry. Raises ErrInternal for a name that is empty or taken.
+    void AddPart(std::u16string_view name, ByteSpan bytes);
+
+    /// The archive, with its entries in the order of their names.
+    ByteBlock WriteArchive() const;
+
+private:
+    struct Entry {
+        ZipEntryInfo info;
+        ByteBlock stored;
+    };
+
+    std::size_t ComputeArchiveSize() const;
+
+    std::map<std::string, Entry> entries_;
+};
+
+} // namespace zk

@@ -1,0 +1,105 @@
+// GCC has no structured exception handling. A vectored handler does its work: it makes the faulting instruction look
+// like a call of a function that throws, and -fnon-call-exceptions lets the stack unwind from there.
+#include "platform/call_frame.h"
+
+#include "platform/windows/this_module.h"
+
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include <malloc.h>
+#include <objbase.h>
+
+namespace zk::platform {
+namespace {
+
+class HardwareFault : public std::exception {};
+
+struct ThreadState {
+    int openFrames = 0;
+    bool stackOverflowed = false;
+};
+
+thread_local ThreadState thisThread;
+
+bool IsHardwareFault(DWORD code)
+{
+    switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION:
+    case EXCEPTION_IN_PAGE_ERROR:
+    case EXCEPTION_STACK_OVERFLOW:
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_PRIV_INSTRUCTION:
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+    case EXCEPTION_INT_OVERFLOW:
+    // A host may have unmasked these.
+    case EXCEPTION_FLT_DIVIDE_BY_ZERO:
+    case EXCEPTION_FLT_INVALID_OPERATION:
+    case EXCEPTION_FLT_OVERFLOW: return true;
+    default: return false;
+    }
+}
+
+/// Faults elsewhere are left alone: the system and the host may well handle their own.
+bool IsOwnCode(const void* address)
+{
+    MEMORY_BASIC_INFORMATION info{};
+    return VirtualQuery(address, &info, sizeof info) && info.AllocationBase == ThisModule();
+}
+
+/// A fault finds the stack at any alignment.
+[[noreturn, gnu::force_align_arg_pointer]] void ThrowHardwareFault()
+{
+    throw HardwareFault();
+}
+
+void SimulateCall(CONTEXT& context, void (*function)())
+{
+#ifdef _WIN64
+    auto& stack = context.Rsp;
+    auto& instruction = context.Rip;
+#else
+    auto& stack = context.Esp;
+    auto& instruction = context.Eip;
+#endif
+    // The unwinder looks up the byte before a return address, which must belong to the faulting instruction.
+    stack -= sizeof(std::uintptr_t);
+    *reinterpret_cast<std::uintptr_t*>(stack) = instruction + 1;
+    instruction = reinterpret_cast<std::uintptr_t>(function);
+}
+
+LONG CALLBACK TranslateStructuredException(EXCEPTION_POINTERS* fault)
+{
+    const EXCEPTION_RECORD& record = *fault->ExceptionRecord;
+    if (!IsHardwareFault(record.ExceptionCode) || !IsOwnCode(record.ExceptionAddress) || thisThread.openFrames == 0)
+        return EXCEPTION_CONTINUE_SEARCH;
+
+    if (record.ExceptionCode == EXCEPTION_STACK_OVERFLOW)
+        thisThread.stackOverflowed = true;
+    SimulateCall(*fault->ContextRecord, ThrowHardwareFault);
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+} // namespace
+
+CallFrame::CallFrame() noexcept
+    : faultHandler_(AddVectoredExceptionHandler(TRUE, TranslateStructuredException)),
+      joinedApartment_(SUCCEEDED(CoInitialize(nullptr)))
+{
+    ++thisThread.openFrames;
+}
+
+CallFrame::~CallFrame()
+{
+    --thisThread.openFrames;
+    // Only now is the stack shallow enough for its guard page to be put back.
+    if (std::exchange(thisThread.stackOverflowed, false))
+        _resetstkoflw();
+    if (joinedApartment_)
+        CoUninitialize();
+    if (faultHandler_)
+        RemoveVectoredExceptionHandler(faultHandler_);
+}
+
+} // namespace zk::platform

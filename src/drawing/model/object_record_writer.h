@@ -1,0 +1,56 @@
+// Turns imported objects into the object records of the host stream.
+#pragma once
+
+#include "core/stream/host_objects.h"
+#include "core/text/charsets.h"
+#include "drawing/model/shape.h"
+#include "platform/screen.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zk {
+
+class StringList;
+
+/// One for each import, as it numbers the OLE objects. Only pictures, OLE objects, charts, barcodes and drawings give
+/// a record. Raises ErrOutOfMemory when the records together outgrow what a stream can hold.
+class ObjectRecordWriter {
+public:
+    /// The file names of linked pictures are stored in `codePage`.
+    ObjectRecordWriter(CodePage codePage, platform::ScreenDpi dpi) : codePage_(codePage), dpi_(dpi) {}
+
+    /// The records of a block's inline objects. Their names are added to the block's.
+    std::vector<InlineObject> WriteObjectRecords(const ObjectList& objects, const StringList& documentNames,
+                                                 StringList& blockNames);
+
+    /// The record of the node's emitted object, shown at the size of the node's box.
+    /// `nameIndex` is that of its name among the block's strings.
+    std::optional<AnchoredObject> WriteAnchoredRecord(const CFIShape& shape, std::uint32_t nameIndex);
+
+    /// The same for a page object. Its position is left 0.
+    std::optional<PageObject> WritePageRecord(const CFIShape& shape, std::u16string_view name);
+
+private:
+    struct Record;
+
+    std::optional<Record> WriteObjectRecord(const CFObj& object);
+    std::optional<Record> WriteShownAs(const CFIShape& shape);
+    void WriteOleData(ByteBlock& data, const CFObj& object, ByteSpan storage);
+    void WritePictureData(ByteBlock& data, const CFObj& object);
+    void Reserve(ByteBlock& data, std::uint64_t size);
+
+    CodePage codePage_;
+    platform::ScreenDpi dpi_;
+    std::uint32_t oleObjects_ = 0;
+    std::uint64_t totalSize_ = 0;
+};
+
+// The records of a text box in the three forms; `stream` is its story as a nested document stream.
+
+InlineObject MakeInlineTextFrame(const CFIShape& shape, std::uint32_t nameIndex, ByteBlock stream);
+AnchoredObject MakeAnchoredTextFrame(const CFIShape& shape, std::uint32_t nameIndex, ByteBlock stream);
+PageObject MakePageTextFrame(const CFIShape& shape, std::u16string_view name, ByteBlock stream);
+
+} // namespace zk

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/stream/host_objects.h"
-#include "core/text/charsets.h"
 #include "drawing/model/shape.h"
 #include "platform/screen.h"
 
@@ -18,8 +17,7 @@ class StringList;
 /// a record. Raises ErrOutOfMemory when the records together outgrow what a stream can hold.
 class ObjectRecordWriter {
 public:
-    /// The file names of linked pictures are stored in `codePage`.
-    ObjectRecordWriter(CodePage codePage, platform::ScreenDpi dpi) : codePage_(codePage), dpi_(dpi) {}
+    explicit ObjectRecordWriter(platform::ScreenDpi dpi) : dpi_(dpi) {}
 
     /// The records of a block's inline objects. Their names are added to the block's.
     std::vector<InlineObject> WriteObjectRecords(const ObjectList& objects, const StringList& documentNames,
@@ -41,7 +39,6 @@ private:
     void WritePictureData(ByteBlock& data, const CFObj& object);
     void Reserve(ByteBlock& data, std::uint64_t size);
 
-    CodePage codePage_;
     platform::ScreenDpi dpi_;
     std::uint32_t oleObjects_ = 0;
     std::uint64_t totalSize_ = 0;

@@ -1,0 +1,110 @@
+#include "core/text/utf8.h"
+
+namespace zk {
+namespace {
+
+constexpr char32_t kFirstNonAscii = 0x80;
+constexpr char32_t kFirstOfThreeBytes = 0x800;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+/// A continuation byte is 10xxxxxx.
+constexpr unsigned kContinuationMark = 0x80;
+constexpr unsigned kContinuationBits = 6;
+constexpr unsigned kContinuationMask = (1 << kContinuationBits) - 1;
+
+/// A sequence of more than one byte.
+struct SequenceForm {
+    unsigned leadMark;
+    unsigned leadMask;
+    unsigned continuations;
+    char32_t lowest;
+};
+
+constexpr SequenceForm kForms[] = {
+    {0xF0, 0x07, 3, kFirstSupplementary},
+    {0xE0, 0x0F, 2, kFirstOfThreeBytes},
+    {0xC0, 0x1F, 1, kFirstNonAscii},
+};
+
+void AppendSequence(std::string& out, char32_t point)
+{
+    const SequenceForm* form = kForms;
+    while (point < form->lowest)
+        ++form;
+    unsigned shift = form->continuations * kContinuationBits;
+    out += static_cast<char>(form->leadMark | point >> shift);
+    while (shift > 0) {
+        shift -= kContinuationBits;
+        out += static_cast<char>(kContinuationMark | (point >> shift & kContinuationMask));
+    }
+}
+
+/// Reads the rest of the sequence that `lead` opens, from `position` on.
+char32_t ReadSequence(unsigned lead, ByteSpan bytes, std::size_t& position)
+{
+    for (const SequenceForm& form : kForms) {
+        if ((lead & ~form.leadMask) != form.leadMark)
+            continue;
+        char32_t point = lead & form.leadMask;
+        for (unsigned i = 0; i < form.continuations; ++i) {
+            if (position == bytes.size() || (bytes[position] & ~kContinuationMask) != kContinuationMark)
+                return kReplacementChar;
+            point = point << kContinuationBits | (bytes[position++] & kContinuationMask);
+        }
+        return point < form.lowest || point > kLastCodePoint || IsSurrogate(point) ? kReplacementChar : point;
+    }
+    return kReplacementChar;
+}
+
+void AppendCodePoint(std::u16string& out, char32_t point)
+{
+    if (point < kFirstSupplementary) {
+        out += static_cast<char16_t>(point);
+        return;
+    }
+    point -= kFirstSupplementary;
+    out += static_cast<char16_t>(0xD800 + (point >> 10));
+    out += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
+}
+
+} // namespace
+
+void AppendUtf8(std::string& out, std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const char16_t unit = text[i++];
+        if (unit < kFirstNonAscii)
+            out += static_cast<char>(unit);
+        else if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i]))
+            AppendSequence(out, CombineSurrogates(unit, text[i++]));
+        else
+            AppendSequence(out, IsSurrogate(unit) ? kReplacementChar : unit);
+    }
+}
+
+std::string ToUtf8(std::u16string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    AppendUtf8(result, text);
+    return result;
+}
+
+std::u16string FromUtf8(std::string_view text)
+{
+    return FromUtf8(ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::u16string FromUtf8(ByteSpan bytes)
+{
+    std::u16string result;
+    result.reserve(bytes.size());
+    for (std::size_t position = 0; position < bytes.size();) {
+        const std::uint8_t lead = bytes[position++];
+        AppendCodePoint(result, lead < kFirstNonAscii ? lead : ReadSequence(lead, bytes, position));
+    }
+    return result;
+}
+
+} // namespace zk

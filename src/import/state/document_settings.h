@@ -9,12 +9,14 @@ namespace zk {
 using WriterVersion = std::array<std::uint32_t, 4>;
 
 struct DocumentSettings {
+    static constexpr std::int32_t kDefaultTabInterval = 720;
+
     /// The version of this filter that wrote the document; all zero when unknown or malformed.
     WriterVersion writerVersion{};
     bool writtenByThisFilter = false;
 
     /// Twips between default tab stops, which stand at its multiples; 0 gives none.
-    std::int32_t defaultTabInterval = 720;
+    std::int32_t defaultTabInterval = kDefaultTabInterval;
 
     bool evenAndOddHeaders = false;
     bool htmlParagraphAutoSpacing = true; ///< Cleared by w:doNotUseHTMLParagraphAutoSpacing.

@@ -1,7 +1,8 @@
 // The sections of the main text: their page set-up, and the header and footer stories that they show.
 #pragma once
 
-#include "platform/bytes.h"
+#include "core/stream/host_objects.h"
+#include "core/stream/section_records.h"
 
 #include <array>
 #include <cstddef>
@@ -13,20 +14,8 @@
 
 namespace zk {
 
-class CFIShape;
 class TBlock;
-
-enum class HeaderFooterSlot { kEvenHeader, kDefaultHeader, kEvenFooter, kDefaultFooter, kFirstHeader, kFirstFooter };
-
-inline constexpr std::array kHeaderFooterSlots{HeaderFooterSlot::kEvenHeader,  HeaderFooterSlot::kDefaultHeader,
-                                               HeaderFooterSlot::kEvenFooter,  HeaderFooterSlot::kDefaultFooter,
-                                               HeaderFooterSlot::kFirstHeader, HeaderFooterSlot::kFirstFooter};
-
-constexpr bool IsHeaderSlot(HeaderFooterSlot slot)
-{
-    using enum HeaderFooterSlot;
-    return slot == kEvenHeader || slot == kDefaultHeader || slot == kFirstHeader;
-}
+struct CFIShape;
 
 constexpr bool IsFirstPageSlot(HeaderFooterSlot slot)
 {
@@ -40,7 +29,7 @@ struct SectionStory {
     bool linkedToPrevious = false;
     std::uint32_t reference = 0; ///< The 1-based number of the section whose story it shows; 0 for none.
 
-    std::vector<ByteBlock> objectRecords; ///< The host records of its floating objects.
+    std::vector<PageObject> objects; ///< The host records of its floating objects.
     std::vector<std::shared_ptr<CFIShape>> objectsToPosition;
 
     bool InUse() const { return block || linkedToPrevious || reference != 0; }
@@ -102,10 +91,10 @@ struct SectionRecord {
     std::uint32_t endingParagraph = 0; ///< The element ordinal of the paragraph that ends the section.
     bool endingParagraphHasContent = false;
 
-    std::array<SectionStory, kHeaderFooterSlots.size()> stories;
+    PerSlot<SectionStory> stories;
 
-    SectionStory& Story(HeaderFooterSlot slot) { return stories[static_cast<std::size_t>(slot)]; }
-    const SectionStory& Story(HeaderFooterSlot slot) const { return stories[static_cast<std::size_t>(slot)]; }
+    SectionStory& Story(HeaderFooterSlot slot) { return stories[slot]; }
+    const SectionStory& Story(HeaderFooterSlot slot) const { return stories[slot]; }
 
     /// The page's width between its margins.
     std::int32_t TextWidth() const;

@@ -1,18 +1,17 @@
 // Which story is being read, and how far its current paragraph has come.
 #pragma once
 
+#include "drawing/model/story_place.h"
 #include "import/state/sections.h"
 
 #include <cstdint>
 
 namespace zk {
 
-class CFIShape;
+struct CFIShape;
 
 /// The place of a start tag among those of its part; the same in both passes over a story.
 using ElementOrdinal = std::uint32_t;
-
-enum class StoryKind { kMainText, kHeaderFooter, kMainTextBox, kHeaderFooterTextBox };
 
 /// What holds for one paragraph only; reset when it starts and when it ends.
 struct ParagraphState {
@@ -31,9 +30,9 @@ struct ParagraphState {
 
 struct StoryState {
     StoryKind kind = StoryKind::kMainText;
-    HeaderFooterSlot slot = HeaderFooterSlot::kDefaultHeader; ///< Of a header or footer story.
-    CFIShape* textBox = nullptr;                              ///< The object whose text is being read.
-    std::int32_t textBoxWidth = 0;                            ///< Its width inside insets and lines, in twips.
+    HeaderFooterSlot slot = HeaderFooterSlot::kHeader; ///< Of a header or footer story.
+    CFIShape* textBox = nullptr;                       ///< The object whose text is being read.
+    std::int32_t textBoxWidth = 0;                     ///< Its width inside insets and lines, in twips.
 
     /// The twips that a line of text may take; 0 when that is not known.
     std::int32_t availableWidth = 0;

@@ -1,0 +1,21 @@
+// What the readers have gathered for the host document stream so far.
+#pragma once
+
+#include "core/stream/doc_data.h"
+#include "core/stream/string_list.h"
+
+#include <memory>
+#include <vector>
+
+namespace zk {
+
+class TBlock;
+
+struct ImportedDocument {
+    CDocData data;
+    std::vector<std::shared_ptr<TBlock>> blocks; ///< Of the main text.
+    StringList names;                            ///< Of objects, and the texts and fonts of list labels.
+    StringList editors;                          ///< Of range permissions.
+};
+
+} // namespace zk

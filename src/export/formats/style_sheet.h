@@ -1,0 +1,45 @@
+// The host's styles, each with the id by which the package refers to it and the style that it is based on.
+#pragma once
+
+#include "core/stream/doc_data.h"
+#include "export/formats/run_format.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zk::exp {
+
+struct StyleEntry {
+    HostStyleRecord record;
+    std::u16string name;
+    std::u16string id;                ///< Unique, and never empty.
+    const StyleEntry* base = nullptr; ///< Of the same kind; following the bases always comes to an end.
+    RunFormat runFormat;              ///< Its font is entered when the styles part is written.
+
+    bool IsParagraphStyle() const { return record.kind == HostStyleKind::kParagraph; }
+};
+
+class StyleSheet {
+public:
+    /// Raises ErrInternal for a style that is neither a paragraph nor a character style.
+    explicit StyleSheet(const std::optional<CDocData>& docData);
+    StyleSheet(const StyleSheet&) = delete;
+    StyleSheet& operator=(const StyleSheet&) = delete;
+
+    std::span<StyleEntry> Entries() { return entries_; }
+
+    /// The style with this 1-based number; for any other number the first, which is the default. Null without styles.
+    const StyleEntry* Find(std::int64_t number) const;
+
+private:
+    void AssignIds();
+    void AssignBases();
+    void BreakBaseCycles();
+
+    std::vector<StyleEntry> entries_;
+};
+
+} // namespace zk::exp

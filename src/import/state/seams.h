@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace zk {
 
@@ -11,6 +12,9 @@ class PendingRun {
 public:
     /// Closes the run when it has text, in the font chosen so far.
     virtual void FlushRun() = 0;
+
+    /// Adds text in the current run format, and closes its run.
+    virtual void AppendText(std::u16string_view text) = 0;
 
     /// The charset of the font of the story's last run.
     virtual std::optional<std::uint8_t> LastRunCharset() const = 0;

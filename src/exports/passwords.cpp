@@ -1,12 +1,38 @@
+// The two exported functions with which a host makes and checks protection strings.
+#include "core/global_mem.h"
+#include "core/protection/protection_string.h"
+#include "core/wipe.h"
 #include "exports/frame.h"
+#include "platform/memory_probe.h"
 #include "qz/filter.h"
 
-uint32_t QZ_CALL VerifyPassword(const QZ_Char*, const QZ_Char*)
+namespace {
+
+/// The host's text in place, so that no copy of a password is left behind; empty when it cannot be read.
+std::u16string_view HostText(const QZ_Char* text)
 {
-    return 0; // TODO(values)
+    const auto* units = reinterpret_cast<const char16_t*>(text);
+    const auto length = zk::platform::SafeWcsLen(units);
+    return length ? std::u16string_view(units, *length) : std::u16string_view();
 }
 
-QZ_Memory QZ_CALL EncryptPassword(const QZ_Char*)
+} // namespace
+
+uint32_t QZ_CALL VerifyPassword(const QZ_Char* password, const QZ_Char* protectionString)
 {
-    return nullptr; // TODO(values)
+    bool opens = false;
+    zk::RunInFrame([&] { opens = zk::PasswordOpensProtectionString(HostText(password), HostText(protectionString)); });
+    return opens ? 1 : 0;
+}
+
+QZ_Memory QZ_CALL EncryptPassword(const QZ_Char* password)
+{
+    QZ_Memory handle = nullptr;
+    zk::RunInFrame([&] {
+        if (auto text = zk::ProtectionStringFromPassword(HostText(password))) {
+            handle = zk::StringToGlobal(*text).HandOver();
+            zk::WipeString(*text);
+        }
+    });
+    return handle;
 }

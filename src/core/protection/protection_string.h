@@ -17,7 +17,7 @@ std::u16string WriteProtectionString(const ProtectionSettings& settings);
 /// What `EncryptPassword` answers: the string of a new protection.
 std::optional<std::u16string> ProtectionStringFromPassword(std::u16string_view password);
 
-/// What `VerifyPassword` answers. No string is opened by no password, and only so.
+/// What `VerifyPassword` answers. When either text is empty, both must be.
 bool PasswordOpensProtectionString(std::u16string_view password, std::u16string_view protection);
 
 } // namespace zk

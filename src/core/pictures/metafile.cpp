@@ -1,0 +1,124 @@
+#include "core/pictures/metafile.h"
+
+#include "core/byte_reader.h"
+#include "core/byte_writer.h"
+#include "core/narrow.h"
+#include "core/pictures/metafile_writer.h"
+
+#include <cstdlib>
+
+namespace zk {
+namespace {
+
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+
+enum class Compression : std::uint32_t { kNone = 0, kBitFields = 3 };
+
+struct BitmapHeader {
+    U32 size;
+    I32 width;
+    I32 height; ///< Negative when the rows run from the top.
+    U16 planes;
+    U16 bitCount;
+    Stored<Compression> compression;
+    U32 imageSize;
+    I32 xPixelsPerMetre;
+    I32 yPixelsPerMetre;
+    U32 colorsUsed;
+    U32 colorsImportant;
+};
+static_assert(sizeof(BitmapHeader) == 40);
+
+std::uint16_t Checksum(const PlaceableHeader& header)
+{
+    ByteReader words(BytesOf(header).first(sizeof(header) - sizeof(header.checksum)));
+    std::uint16_t checksum = 0;
+    while (!words.AtEnd())
+        checksum ^= words.Read<std::uint16_t>();
+    return checksum;
+}
+
+/// The bytes of the header, the masks, the colour table and the pixels together.
+std::uint64_t PackedSize(const BitmapHeader& header)
+{
+    constexpr std::uint64_t kEntrySize = 4;
+    constexpr std::uint64_t kMaskCount = 3;
+    constexpr unsigned kMaxIndexBits = 8;
+    constexpr std::uint64_t kRowAlignmentBits = 32;
+
+    std::uint64_t entries = header.colorsUsed;
+    if (entries == 0 && header.bitCount >= 1 && header.bitCount <= kMaxIndexBits)
+        entries = 1u << header.bitCount;
+    // Longer headers have the masks inside them.
+    if (header.compression == Compression::kBitFields && header.size == sizeof(BitmapHeader))
+        entries += kMaskCount;
+
+    const std::uint64_t rowBits = static_cast<std::uint64_t>(header.width) * header.bitCount;
+    const std::uint64_t rowSize = (rowBits + kRowAlignmentBits - 1) / kRowAlignmentBits * (kRowAlignmentBits / 8);
+    const bool hasRows = header.compression == Compression::kNone || header.compression == Compression::kBitFields;
+    const std::uint64_t pixels = hasRows ? rowSize * std::abs(header.height.Get()) : header.imageSize.Get();
+    return header.size + entries * kEntrySize + pixels;
+}
+
+/// A metafile has only 16 bits for a size.
+bool IsExtent(std::int64_t pixels)
+{
+    return pixels >= 1 && pixels <= INT16_MAX;
+}
+
+} // namespace
+
+PlaceableHeader MakePlaceableHeader(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
+                                    std::uint16_t unitsPerInch)
+{
+    PlaceableHeader header{
+        .key = kPlaceableKey, .left = left, .top = top, .right = right, .bottom = bottom, .unitsPerInch = unitsPerInch};
+    header.checksum = Checksum(header);
+    return header;
+}
+
+std::optional<PlaceableHeader> CheckPlaceableHeader(ByteSpan bytes)
+{
+    if (bytes.size() < sizeof(PlaceableHeader))
+        return std::nullopt;
+    auto header = ByteReader(bytes).Read<PlaceableHeader>();
+    if (header.checksum == 0)
+        header.checksum = Checksum(header);
+    return header.key == kPlaceableKey && header.checksum == Checksum(header) ? std::optional(header) : std::nullopt;
+}
+
+ByteBlock MakePlaceholderMetafile(std::int32_t width, std::int32_t height)
+{
+    const auto right = Saturate<std::int16_t>(width);
+    const auto bottom = Saturate<std::int16_t>(height);
+    MetafileWriter metafile(right, bottom);
+    metafile.Record(MetafileFunction::kRectangle, {bottom, right, 0, 0});
+    return std::move(metafile).Finish();
+}
+
+ByteBlock DibToMetafileBits(ByteSpan dib)
+{
+    constexpr std::int16_t kColorOnColor = 3;
+    constexpr std::int16_t kSourceCopyLow = 0x0020;
+    constexpr std::int16_t kSourceCopyHigh = 0x00CC;
+    constexpr std::int16_t kRgbColors = 0;
+
+    if (dib.size() < sizeof(BitmapHeader))
+        return {};
+    const auto header = ByteReader(dib).Read<BitmapHeader>();
+    const std::int64_t rows = std::abs(std::int64_t{header.height});
+    if (header.size < sizeof(BitmapHeader) || !IsExtent(header.width) || !IsExtent(rows) ||
+        PackedSize(header) > dib.size())
+        return {};
+
+    const auto width = Narrow<std::int16_t>(header.width.Get());
+    const auto height = Narrow<std::int16_t>(rows);
+    MetafileWriter metafile(width, height);
+    metafile.Record(MetafileFunction::kSetStretchBltMode, {kColorOnColor});
+    metafile.Record(MetafileFunction::kStretchDib,
+                    {kSourceCopyLow, kSourceCopyHigh, kRgbColors, height, width, 0, 0, height, width, 0, 0},
+                    dib.first(Narrow<std::size_t>(PackedSize(header))));
+    return std::move(metafile).Finish();
+}
+
+} // namespace zk

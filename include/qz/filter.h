@@ -121,7 +121,8 @@ typedef struct FilterInfo {
     uint8_t reserved[30];
 } FilterInfo;
 
-/** The optional settings of a conversion. Zero means "not given", except for the margins. The export only reads it. */
+/** The optional settings of a conversion, which the export only reads. Zero means "not given", except for the margins
+ * and the page colour. */
 typedef struct HostSettings {
     uint16_t version; /**< Import: the interface version, in place of the one in the version word. */
     uint8_t reserved1[2];

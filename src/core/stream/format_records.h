@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/stored.h"
-#include "core/stream/host_color.h"
+#include "core/values/color.h"
 
 #include <array>
 #include <cstddef>

@@ -12,9 +12,14 @@ namespace zk {
 using Color = std::uint32_t;
 
 inline constexpr Color kNoColor = 0xFF000000; ///< Also what a document calls "auto".
-inline constexpr Color kHostAutoColor = 0x80000000;
-inline constexpr Color kWindowColor = 0x40000000;
-inline constexpr Color kAutoTextColor = 0x50000000;
+
+/// In host records, the automatic colour of text and borders; as the page colour, the window colour.
+inline constexpr Color kHostAutoColor = 0x40000000;
+
+/// In host records, no background and no shading.
+inline constexpr Color kHostNoColor = 0x50000000;
+
+inline constexpr Color kUnsetPageColor = 0x80000000;
 
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;

@@ -4,8 +4,7 @@
 namespace zk::platform {
 
 /// While it lives, the thread may use the platform's services, and on Windows a hardware fault in the filter's own
-/// code becomes a C++ exception. It leaves the thread as it found it. On Linux there is nothing to set up: signal
-/// handlers belong to the host.
+/// code becomes a C++ exception. On Linux there is nothing to set up: signal handlers belong to the host.
 class CallFrame {
 public:
     CallFrame() noexcept;

@@ -2,11 +2,10 @@
 #include "core/byte_writer.h"
 #include "platform/compound_file.h"
 #include "platform/metafile.h"
+#include "support/data_files.h"
 #include "support/storages.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -27,12 +26,6 @@ ByteBlock PresentationStream(std::uint32_t format, ByteSpan picture)
 bool Contains(ByteSpan bytes, ByteSpan wanted)
 {
     return std::search(bytes.begin(), bytes.end(), wanted.begin(), wanted.end()) != bytes.end();
-}
-
-ByteBlock Fixture(const std::string& name)
-{
-    std::ifstream file(QZ_TEST_DATA "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 TEST(CompoundFile, TakesAPresentationAndKeepsClassAndContents)
@@ -57,7 +50,7 @@ TEST(CompoundFile, TakesAPresentationAndKeepsClassAndContents)
 TEST(CompoundFile, ReadsWhatEitherPlatformWrote)
 {
     for (const char* name : {"presentation_from_linux.bin", "presentation_from_windows.bin"}) {
-        const auto facts = InspectStorage(Fixture(name));
+        const auto facts = InspectStorage(test::ReadDataFile(name));
         ASSERT_TRUE(facts) << name;
         EXPECT_EQ(facts->classId, test::kStorageClassId) << name;
         // Only the records: Wine counts the stream's closing zeros into the size in the metafile's header.

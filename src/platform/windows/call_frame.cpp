@@ -14,6 +14,8 @@
 namespace zk::platform {
 namespace {
 
+constexpr ULONG kStackForUnwinding = 32 * 1024;
+
 class HardwareFault : public std::exception {};
 
 struct ThreadState {
@@ -87,6 +89,9 @@ CallFrame::CallFrame() noexcept
     : faultHandler_(AddVectoredExceptionHandler(TRUE, TranslateStructuredException)),
       joinedApartment_(SUCCEEDED(CoInitialize(nullptr)))
 {
+    // What is left of the stack when it overflows must suffice to throw. The system only ever raises this.
+    ULONG stackReserve = kStackForUnwinding;
+    SetThreadStackGuarantee(&stackReserve);
     ++thisThread.openFrames;
 }
 

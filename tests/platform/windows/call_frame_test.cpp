@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <objbase.h>
 
 namespace zk {
@@ -40,6 +41,9 @@ TEST(CallFrame, AHardwareFaultUnwindsAndEndsAsAnInternalError)
 
 TEST(CallFrame, AThreadSurvivesOneStackOverflowAfterAnother)
 {
+    // Wine commits a whole stack at once. This gives it a guard page that moves down, as on Windows.
+    _resetstkoflw();
+
     EXPECT_EQ(RunInFrame([] { Recurse(0); }), ErrInternal);
     EXPECT_EQ(RunInFrame([] { Recurse(0); }), ErrInternal);
 }

@@ -11,9 +11,8 @@ namespace {
 /// The host's text in place, so that no copy of a password is left behind; empty when it cannot be read.
 std::u16string_view HostText(const QZ_Char* text)
 {
-    const auto* units = reinterpret_cast<const char16_t*>(text);
-    const auto length = zk::platform::SafeWcsLen(units);
-    return length ? std::u16string_view(units, *length) : std::u16string_view();
+    const auto length = zk::platform::SafeWcsLen(text);
+    return length ? std::u16string_view(text, *length) : std::u16string_view();
 }
 
 } // namespace

@@ -19,7 +19,8 @@ constexpr std::int64_t MulDiv64(std::int64_t a, std::int64_t b, std::int64_t c)
 {
     if (c == 0)
         return 0;
-    if (!std::in_range<std::int32_t>(a) || !std::in_range<std::int32_t>(b))
+    const auto isSmall = [](std::int64_t factor) { return factor > INT32_MIN && factor <= INT32_MAX; };
+    if (!isSmall(a) || !isSmall(b))
         return Round<std::int64_t>(static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c));
     const std::int64_t product = a * b;
     const std::int64_t half = c < 0 ? -(c / 2) : c / 2;

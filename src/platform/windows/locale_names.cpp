@@ -5,6 +5,7 @@
 
 #include <mlang.h>
 
+#include <algorithm>
 #include <array>
 
 namespace zk::platform {
@@ -23,11 +24,12 @@ Function* KernelFunction(const char* name)
 
 LCID LcidFromMlang(const WCHAR* name)
 {
-    // The library of ids that comes with MinGW does not have MLang's.
-    constexpr CLSID kClassId = {0x275C23E2, 0x3747, 0x11D0, {0x9F, 0xEA, 0x00, 0xAA, 0x00, 0x3F, 0x86, 0x46}};
+    // MinGW has no IID_IMultiLanguage to link.
+    constexpr IID kInterfaceId = {0x275C23E1, 0x3747, 0x11D0, {0x9F, 0xEA, 0x00, 0xAA, 0x00, 0x3F, 0x86, 0x46}};
 
     IMultiLanguage* mlang = nullptr;
-    if (FAILED(CoCreateInstance(kClassId, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&mlang))))
+    if (FAILED(CoCreateInstance(CLSID_CMultiLanguage, nullptr, CLSCTX_INPROC_SERVER, kInterfaceId,
+                                reinterpret_cast<void**>(&mlang))))
         return 0;
     LCID lcid = 0;
     const BSTR tag = SysAllocString(name);

@@ -178,8 +178,8 @@ TEST(Words, OnOffAndBorderStyles)
 TEST(Languages, NamesAndIdsAreThoseOfWindows)
 {
     const std::pair<std::u16string_view, LanguageId> kLanguages[] = {
-        {u"en-US", 0x0409}, {u"de-CH", 0x0807}, {u"de", 0x0007},    {u"zh-CN", 0x0804},      {u"zh-TW", 0x0404},
-        {u"es-ES", 0x0C0A}, {u"ar-SA", 0x0401}, {u"nb-NO", 0x0414}, {u"sr-Latn-RS", 0x241A}, {u"he-IL", 0x040D}};
+        {u"en-US", 0x0409}, {u"de-CH", 0x0807}, {u"es-ES_tradnl", 0x040A}, {u"zh-CN", 0x0804},      {u"zh-TW", 0x0404},
+        {u"es-ES", 0x0C0A}, {u"ar-SA", 0x0401}, {u"nb-NO", 0x0414},        {u"sr-Latn-RS", 0x241A}, {u"he-IL", 0x040D}};
     for (const auto& [name, id] : kLanguages) {
         EXPECT_EQ(ParseLanguageId(name), id) << ToUtf8(name);
         EXPECT_EQ(LocaleNameFromLcid(id), name) << ToUtf8(name);
@@ -188,6 +188,7 @@ TEST(Languages, NamesAndIdsAreThoseOfWindows)
                                    {u"1033", 0x1033},
                                    {u"127", 127},
                                    {u"EN-us", 0x0409},
+                                   {u"de", 0x0407},
                                    {u"x-none", kRefused},
                                    {u"0", kRefused},
                                    {u"", kRefused}});

@@ -16,7 +16,10 @@ public:
     /// Takes over a handle that the filter gave out.
     explicit GlobalBlock(QZ_Memory handle) : handle_(handle), bytes_(handle ? Lock(handle) : std::span<char>()) {}
 
-    GlobalBlock(GlobalBlock&& other) noexcept : handle_(other.handle_), bytes_(other.bytes_) { other.handle_ = nullptr; }
+    GlobalBlock(GlobalBlock&& other) noexcept : handle_(other.handle_), bytes_(other.bytes_)
+    {
+        other.handle_ = nullptr;
+    }
 
     ~GlobalBlock()
     {
@@ -37,13 +40,31 @@ public:
 
 private:
 #ifdef _WIN32
-    static QZ_Memory Allocate(std::size_t size) { return GlobalAlloc(GMEM_MOVEABLE, size); }
-    static std::span<char> Lock(QZ_Memory handle) { return {static_cast<char*>(GlobalLock(handle)), GlobalSize(handle)}; }
-    static void Free(QZ_Memory handle) { GlobalFree(handle); }
+    static QZ_Memory Allocate(std::size_t size)
+    {
+        return GlobalAlloc(GMEM_MOVEABLE, size);
+    }
+    static std::span<char> Lock(QZ_Memory handle)
+    {
+        return {static_cast<char*>(GlobalLock(handle)), GlobalSize(handle)};
+    }
+    static void Free(QZ_Memory handle)
+    {
+        GlobalFree(handle);
+    }
 #else
-    static QZ_Memory Allocate(std::size_t size) { return QZ_GlobalAlloc(size); }
-    static std::span<char> Lock(QZ_Memory handle) { return {static_cast<char*>(QZ_GlobalData(handle)), QZ_GlobalSize(handle)}; }
-    static void Free(QZ_Memory handle) { QZ_GlobalFree(handle); }
+    static QZ_Memory Allocate(std::size_t size)
+    {
+        return QZ_GlobalAlloc(size);
+    }
+    static std::span<char> Lock(QZ_Memory handle)
+    {
+        return {static_cast<char*>(QZ_GlobalData(handle)), QZ_GlobalSize(handle)};
+    }
+    static void Free(QZ_Memory handle)
+    {
+        QZ_GlobalFree(handle);
+    }
 #endif
 
     QZ_Memory handle_;

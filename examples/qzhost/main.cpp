@@ -99,7 +99,8 @@ void Save(const Path& path, const GlobalBlock& block)
 
 int Usage()
 {
-    std::fputs("usage: qzhost import IN.docx OUT.stream | export IN.stream OUT.docx | roundtrip IN.docx OUT.docx\n", stderr);
+    std::fputs("usage: qzhost import IN.docx OUT.stream | export IN.stream OUT.docx | roundtrip IN.docx OUT.docx\n",
+               stderr);
     return kWrongUsage;
 }
 

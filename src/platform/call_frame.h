@@ -8,7 +8,7 @@ namespace zk::platform {
 class CallFrame {
 public:
     CallFrame() noexcept;
-    ~CallFrame();
+    ~CallFrame(); // NOLINT(performance-trivially-destructible): only one back end has nothing to undo
 
     CallFrame(const CallFrame&) = delete;
     CallFrame& operator=(const CallFrame&) = delete;

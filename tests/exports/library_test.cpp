@@ -38,7 +38,8 @@ ByteBlock Padded(ByteBlock bytes, std::size_t size, std::uint8_t fill)
 
 TEST(Library, GetFilterInfoFillsAsMuchAsThereIsRoomFor)
 {
-    const ByteBlock whole = Padded({56, 0, 0, 0, 8, 7, 0, 0, 8, 7, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 0x7F, 0, 0x20, 0, 0x2C, 1}, 56, 0);
+    const ByteBlock whole =
+        Padded({56, 0, 0, 0, 8, 7, 0, 0, 8, 7, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 0x7F, 0, 0x20, 0, 0x2C, 1}, 56, 0);
 
     EXPECT_EQ(InfoForSize(200), Padded(whole, 60, 0xEE));
     EXPECT_EQ(InfoForSize(10), Padded({10, 0, 0, 0, 8, 7, 0, 0, 8, 7}, 60, 0xEE));
@@ -71,6 +72,22 @@ TEST(Library, APasswordOpensItsOwnStringOnly)
     EXPECT_EQ(verify(u"sésame", text), 1u);
     EXPECT_EQ(verify(u"sesame", text), 0u);
     EXPECT_EQ(verify(nullptr, text), 0u);
+}
+
+TEST(Library, AStringMadeOnOnePlatformOpensOnEither)
+{
+    const char16_t* const fromLinux =
+        u"__QZ_PERM__;__QZ_QEV_Begin__;none;0;1;SHA-512;"
+        u"kvxyYpSvDUYmqw+1KEGGC+ou39kFaX8qglO2MeM2zmgeq8DruooWrI0V4kvghd9AdOuZZWVYL+HT0AZ+nVR96A==;"
+        u"GBB29R5OGzigG9oi9sFxrw==;100000;rsaAES;hash;typeAny;14;;;;;;24;32782;4971623;1;__QZ_QEV_End__;";
+    const char16_t* const fromWindows =
+        u"__QZ_PERM__;__QZ_QEV_Begin__;none;0;1;SHA-512;"
+        u"1SmN7wncxjpfy4gHXnFl46nN41GoirdZ406HITyM8WzCJb86s1ipkipkDx+aNVx2JOmfobaPWBp8M7w4WJJsWQ==;"
+        u"Jb3g0oB1RFEMJRwe22poDA==;100000;rsaAES;hash;typeAny;14;;;;;;24;32782;4971623;1;__QZ_QEV_End__;";
+    auto* const verify = Find<decltype(VerifyPassword)>("VerifyPassword");
+
+    EXPECT_EQ(verify(u"sésame", fromLinux), 1u);
+    EXPECT_EQ(verify(u"sésame", fromWindows), 1u);
 }
 
 TEST(Library, KnowsItsVersion)

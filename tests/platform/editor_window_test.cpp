@@ -56,7 +56,8 @@ TEST(EditorWindow, IsWidenedForOneMeasurementAndAlwaysRestored)
     const auto editor = EditorWindow::FromHandle(window.Handle()).value();
 
     EXPECT_EQ(editor.MeasureTextAtPixelWidth(nullptr, 201).value().bottom, 720);
-    EXPECT_THAT(seen, ElementsAre(ElementsAre(0x515, 21, 201, 201), ElementsAre(0x514, 0, 0, 201), ElementsAre(0x515, 11, 0, 201)));
+    EXPECT_THAT(seen, ElementsAre(ElementsAre(0x515, 21, 201, 201), ElementsAre(0x514, 0, 0, 201),
+                                  ElementsAre(0x515, 11, 0, 201)));
     EXPECT_EQ(window.ClientSize().width, 640);
 
     accepts = false;

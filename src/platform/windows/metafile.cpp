@@ -4,9 +4,9 @@
 
 namespace zk::platform {
 
-std::optional<ByteBlock> EmfToWmf(ByteSpan emf)
+std::optional<ByteBlock> EmfToWmf(ByteSpan bytes)
 {
-    const ScopedEnhMetaFile picture(SetEnhMetaFileBits(static_cast<UINT>(emf.size()), emf.data()));
+    const ScopedEnhMetaFile picture(SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data()));
     const auto screen = ScreenContext();
     if (!picture || !screen)
         return std::nullopt;

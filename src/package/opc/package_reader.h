@@ -3,6 +3,7 @@
 
 #include "package/opc/content_type.h"
 #include "package/opc/content_type_map.h"
+#include "package/opc/part_name.h"
 #include "package/opc/relationship_list.h"
 #include "package/xml/xml_parser.h"
 #include "package/zip/zip_package.h"
@@ -72,7 +73,7 @@ private:
     ZipPackage archive_;
     XmlParser parser_;
     ContentTypeMap contentTypes_;
-    std::u16string relationshipSuffix_ = u".rels";
+    std::u16string relationshipSuffix_{kRelationshipsSuffix};
     RelationshipList packageRelationships_;
     RelationshipList partRelationships_;
     std::u16string currentFolder_;

@@ -54,7 +54,6 @@ private:
         bool external = false;
     };
 
-    std::u16string_view Folder() const;
     std::uint32_t Add(CQevPackageRelation relation);
 
     std::vector<CQevPackageRelation> relations_;

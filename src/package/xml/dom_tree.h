@@ -66,6 +66,12 @@ private:
 
     CQevDomNode(CQevDomTree& tree, std::uint32_t index) : tree_(&tree), index_(index) {}
 
+    /// Raises ErrInternal for none.
+    CQevDomTree& Tree() const;
+
+    template <class Append>
+    CQevDomNode SetProperty(NameToken name, Append appendValue) const;
+
     CQevDomTree* tree_ = nullptr;
     std::uint32_t index_ = 0;
 };
@@ -99,7 +105,7 @@ public:
 
 private:
     friend class CQevDomNode;
-    friend class DomSerializer;
+    class Serializer;
 
     static constexpr std::uint32_t kRoot = 0;
     static constexpr std::uint32_t kNoLink = UINT32_MAX;
@@ -121,6 +127,8 @@ private:
         std::uint32_t offset = 0; ///< Of its value in `values_`.
         std::uint32_t length = 0;
     };
+
+    static constexpr NameToken kTextProperty{};
 
     /// Gives the node's property the end of `values_`, from `offset` on, as its value.
     void SetProperty(std::uint32_t node, NameToken name, std::size_t offset);

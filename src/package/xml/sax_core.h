@@ -1,6 +1,7 @@
 // Feeds the elements of a document to handlers, which see only what they ask for.
 #pragma once
 
+#include "core/values/color.h"
 #include "package/xml/handler.h"
 #include "package/xml/names.h"
 #include "package/xml/xml_document.h"
@@ -90,12 +91,12 @@ public:
     /// False only for "0", "false" and "off".
     bool ReadOnOffVal() const;
 
-    /// 0x00BBGGRR of a `val` that begins with six hexadecimal digits.
-    std::optional<std::uint32_t> ReadHexColorVal() const;
+    /// Nothing unless `val` begins with six hexadecimal digits.
+    std::optional<Color> ReadHexColorVal() const;
 
     /// Nothing without a `val`, or when the vocabulary lacks it.
     template <class Words>
-    auto ReadEnumVal(const Words& vocabulary) const -> decltype(vocabulary.Find(std::u16string_view()))
+    std::optional<typename Words::Value> ReadEnumVal(const Words& vocabulary) const
     {
         const auto val = ReadVal();
         return val ? vocabulary.Find(*val) : std::nullopt;
@@ -113,6 +114,7 @@ private:
         Handler onEnd;
     };
 
+    void Walk();
     void StartElement();
     void EndElement();
     void HandleMarkupCompatibility();

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace zk {
@@ -41,10 +40,12 @@ public:
     const Part* FindPart(std::u16string_view name) const;
 
     /// By their UTF-8 names.
-    const std::map<std::string, Part>& Parts() const { return parts_; }
+    const std::map<std::string_view, Part>& Parts() const { return parts_; }
 
 private:
-    std::map<std::string, Part> parts_;
+    void ReadEntry(ByteSpan archive, const ZipCentralHeader& central);
+
+    std::map<std::string_view, Part> parts_;
 };
 
 } // namespace zk

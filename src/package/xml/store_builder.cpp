@@ -1,0 +1,119 @@
+#include "package/xml/store_builder.h"
+
+#include "core/errors.h"
+
+namespace zk {
+namespace {
+
+/// Far beyond any real document. Looking a prefix up and capturing an element cost as much as there are declarations.
+constexpr std::size_t kMaxDeclarationsInScope = 1024;
+
+/// What WordprocessingML spends on each, roughly; it only saves growing the arrays.
+constexpr std::size_t kCharactersPerElement = 32;
+constexpr std::size_t kCharactersPerAttribute = 48;
+
+/// No count exceeds the length of the text, which the parser has checked.
+template <class Container>
+std::uint32_t CountOf(const Container& items)
+{
+    return static_cast<std::uint32_t>(items.size());
+}
+
+} // namespace
+
+void StoreBuilder::Begin(std::size_t expectedCharacters)
+{
+    store_ = std::make_unique<XmlStore>();
+    store_->spellings = {spellings_, &spellings_->Texts()};
+    store_->elements.reserve(expectedCharacters / kCharactersPerElement);
+    store_->attributes.reserve(expectedCharacters / kCharactersPerAttribute);
+
+    for (const HiddenBinding& hidden : hidden_)
+        bindings_[hidden.prefix].reset();
+    hidden_.clear();
+    open_.clear();
+    scope_ = XmlStore::kOutermostScope;
+    Bind(SpellingTable::kNoPrefix, NamespaceId::kNone);
+    Bind(spellings_->IndexOf(u"xml"), NamespaceId::kXml);
+}
+
+void StoreBuilder::StartElement(const char16_t* name, const char16_t* const* attributes)
+{
+    open_.push_back({CountOf(store_->elements), scope_});
+
+    const std::uint32_t firstAttribute = CountOf(store_->attributes);
+    for (; *attributes; attributes += 2) {
+        const std::uint32_t spelling = spellings_->IndexOf(attributes[0]);
+        if (const auto meaning = spellings_->MeaningOf(spelling); meaning.isDeclaration)
+            Declare(meaning.prefix, attributes[1]);
+        else
+            store_->attributes.push_back({.spelling = spelling, .value = AddValue(attributes[1])});
+    }
+
+    // Only now are all the declarations known that this tag's names may rely on.
+    const std::uint32_t spelling = spellings_->IndexOf(name);
+    const auto meaning = spellings_->MeaningOf(spelling);
+    const NamespaceId space = Resolve(meaning.prefix);
+    for (std::size_t i = firstAttribute; i < store_->attributes.size(); ++i)
+        store_->attributes[i].name = AttributeName(store_->attributes[i].spelling, space);
+
+    store_->elements.push_back({.name = {space, meaning.local},
+                                .spelling = spelling,
+                                .firstAttribute = firstAttribute,
+                                .textBegin = CountOf(store_->text),
+                                .scope = scope_});
+}
+
+void StoreBuilder::EndElement()
+{
+    const OpenElement open = open_.back();
+    open_.pop_back();
+
+    XmlStore::Element& element = store_->elements[open.index];
+    element.end = CountOf(store_->elements);
+    element.textEnd = CountOf(store_->text);
+
+    for (; scope_ != open.outerScope; scope_ = store_->declarations[scope_].outer) {
+        bindings_[hidden_.back().prefix] = hidden_.back().id;
+        hidden_.pop_back();
+    }
+}
+
+XmlStore::Span StoreBuilder::AddValue(std::u16string_view value)
+{
+    const XmlStore::Span span{CountOf(store_->values), CountOf(value)};
+    store_->values += value;
+    return span;
+}
+
+void StoreBuilder::Declare(std::uint32_t prefix, std::u16string_view uri)
+{
+    Require(hidden_.size() < kMaxDeclarationsInScope, ErrBadDocument);
+    const NamespaceId id = uri.empty() ? NamespaceId::kNone : FindNamespaceId(uri);
+    store_->declarations.push_back({prefix, scope_, AddValue(uri), id});
+    scope_ = CountOf(store_->declarations) - 1;
+    Bind(prefix, id);
+}
+
+void StoreBuilder::Bind(std::uint32_t prefix, NamespaceId id)
+{
+    if (prefix >= bindings_.size())
+        bindings_.resize(prefix + 1);
+    hidden_.push_back({prefix, bindings_[prefix]});
+    bindings_[prefix] = id;
+}
+
+NamespaceId StoreBuilder::Resolve(std::uint32_t prefix) const
+{
+    Require(prefix < bindings_.size() && bindings_[prefix], ErrBadDocument);
+    return *bindings_[prefix];
+}
+
+NameToken StoreBuilder::AttributeName(std::uint32_t spelling, NamespaceId elementNamespace) const
+{
+    const auto meaning = spellings_->MeaningOf(spelling);
+    const NamespaceId space = meaning.prefix == SpellingTable::kNoPrefix ? elementNamespace : Resolve(meaning.prefix);
+    return {space, space == NamespaceId::kUnknown ? LocalName::kUnknown : meaning.local};
+}
+
+} // namespace zk

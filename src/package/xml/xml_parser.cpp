@@ -1,0 +1,136 @@
+#include "package/xml/xml_parser.h"
+
+#include "core/byte_writer.h"
+#include "core/narrow.h"
+#include "package/xml/store_builder.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace zk {
+namespace {
+
+static_assert(sizeof(XML_Char) == sizeof(char16_t), "expat must be its UTF-16 build");
+
+/// expat copies what it is given, so it is given a little at a time.
+constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kMaxChunkSize = INT_MAX / 4;
+
+const char16_t* ToText(const XML_Char* text)
+{
+    return reinterpret_cast<const char16_t*>(text);
+}
+
+} // namespace
+
+/// Drives expat, and keeps exceptions from passing through it.
+class XmlParser::Engine {
+public:
+    Engine()
+    {
+        if (!expat_)
+            ThrowBadAlloc();
+    }
+
+    /// A null `encoding` leaves it to the text.
+    XmlDocument Parse(ByteSpan bytes, const char16_t* encoding, std::size_t characters)
+    {
+        Require(std::in_range<std::uint32_t>(bytes.size()), ErrBadDocument);
+        Reset(encoding);
+        builder_.Begin(characters);
+
+        // expat scans an unfinished token anew with every chunk; growing the chunks meanwhile keeps that linear.
+        std::size_t chunkSize = kChunkSize;
+        do {
+            const ByteSpan chunk = bytes.first(std::min(chunkSize, bytes.size()));
+            bytes = bytes.subspan(chunk.size());
+            progressed_ = false;
+            Feed(chunk, bytes.empty());
+            chunkSize = progressed_ ? kChunkSize : std::min(2 * chunkSize, kMaxChunkSize);
+        } while (!bytes.empty());
+        return XmlDocument(builder_.Finish());
+    }
+
+private:
+    void Reset(const char16_t* encoding)
+    {
+        XML_Parser expat = expat_.get();
+        XML_ParserReset(expat, nullptr);
+        if (XML_SetEncoding(expat, reinterpret_cast<const XML_Char*>(encoding)) != XML_STATUS_OK)
+            ThrowBadAlloc();
+        XML_SetUserData(expat, this);
+        XML_SetElementHandler(expat, OnStart, OnEnd);
+        XML_SetCharacterDataHandler(expat, OnText);
+        XML_SetStartDoctypeDeclHandler(expat, OnDoctype);
+        error_ = Success;
+    }
+
+    void Feed(ByteSpan chunk, bool last)
+    {
+        const auto* data = reinterpret_cast<const char*>(chunk.data());
+        const XML_Status status = XML_Parse(expat_.get(), data, static_cast<int>(chunk.size()), last);
+        Require(error_ == Success, error_);
+        if (status != XML_STATUS_OK)
+            ThrowError(XML_GetErrorCode(expat_.get()) == XML_ERROR_NO_MEMORY ? ErrOutOfMemory : ErrBadDocument);
+    }
+
+    template <class Step>
+    static void Guarded(void* user, Step step) noexcept
+    {
+        Engine& engine = *static_cast<Engine*>(user);
+        if (engine.error_ != Success) // A stopped parser may still deliver an event.
+            return;
+        try {
+            engine.progressed_ = true;
+            step(engine.builder_);
+        } catch (...) {
+            engine.error_ = CurrentErrorCode();
+            XML_StopParser(engine.expat_.get(), XML_FALSE);
+        }
+    }
+
+    static void XMLCALL OnStart(void* user, const XML_Char* name, const XML_Char** attributes)
+    {
+        Guarded(user, [=](StoreBuilder& builder) {
+            builder.StartElement(ToText(name), reinterpret_cast<const char16_t* const*>(attributes));
+        });
+    }
+
+    static void XMLCALL OnEnd(void* user, const XML_Char*)
+    {
+        Guarded(user, [](StoreBuilder& builder) { builder.EndElement(); });
+    }
+
+    static void XMLCALL OnText(void* user, const XML_Char* text, int length)
+    {
+        Guarded(user, [=](StoreBuilder& builder) { builder.AddText({ToText(text), static_cast<std::size_t>(length)}); });
+    }
+
+    static void XMLCALL OnDoctype(void* user, const XML_Char*, const XML_Char*, const XML_Char*, int)
+    {
+        Guarded(user, [](StoreBuilder&) { ThrowError(ErrBadDocument); });
+    }
+
+    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> expat_{XML_ParserCreate(nullptr), XML_ParserFree};
+    StoreBuilder builder_;
+    ErrorCode error_ = Success;
+    bool progressed_ = false;
+};
+
+XmlParser::XmlParser() : engine_(std::make_unique<Engine>()) {}
+
+XmlParser::~XmlParser() = default;
+
+XmlDocument XmlParser::Parse(ByteSpan bytes)
+{
+    return engine_->Parse(bytes, nullptr, bytes.size());
+}
+
+XmlDocument XmlParser::Parse(std::u16string_view text)
+{
+    return engine_->Parse(BytesOfArray(text), u"UTF-16LE", text.size());
+}
+
+} // namespace zk

@@ -1,0 +1,93 @@
+#include "package/zip/compression.h"
+
+#include "core/narrow.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace zk {
+namespace {
+
+constexpr int kRawWindowBits = -15;
+constexpr int kMemoryLevel = 8;
+constexpr uLong kMaxOutputStep = 64 * 1024;
+
+/// Few parts inflate to more than this multiple of their stored size, so few need their buffer to grow.
+constexpr std::uint64_t kUsualRatio = 32;
+
+using StreamEnder = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+z_stream StreamOver(ByteSpan input)
+{
+    z_stream stream{};
+    stream.next_in = input.data();
+    stream.avail_in = Narrow<uInt>(input.size());
+    return stream;
+}
+
+void RequireReady(int status)
+{
+    Require(status == Z_OK, status == Z_MEM_ERROR ? ErrOutOfMemory : ErrInternal);
+}
+
+void GrowOutput(z_stream& stream, ByteBlock& out, std::uint64_t size)
+{
+    out.resize(Narrow<std::size_t>(size, ErrOutOfMemory));
+    stream.next_out = out.data() + stream.total_out;
+    stream.avail_out = Saturate<uInt>(out.size() - stream.total_out);
+}
+
+} // namespace
+
+std::optional<ByteBlock> Decompress(ByteSpan deflated, std::uint32_t size)
+{
+    z_stream stream = StreamOver(deflated);
+    RequireReady(inflateInit2(&stream, kRawWindowBits));
+    const StreamEnder ender(&stream, inflateEnd);
+
+    const std::uint64_t limit = std::uint64_t{size} + 1; // The spare byte shows a stream that goes on.
+    std::uint64_t room = kUsualRatio * (deflated.size() + std::uint64_t{1});
+    ByteBlock out;
+    int status = Z_OK;
+    for (; status == Z_OK && stream.avail_out == 0 && out.size() < limit; room *= 2) {
+        GrowOutput(stream, out, std::min(room, limit));
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+
+    if (status == Z_MEM_ERROR)
+        ThrowBadAlloc();
+    if (status != Z_STREAM_END || stream.total_out != size)
+        return std::nullopt;
+    out.resize(size);
+    return out;
+}
+
+ByteBlock Compress(ByteSpan bytes)
+{
+    z_stream stream = StreamOver(bytes);
+    RequireReady(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY));
+    const StreamEnder ender(&stream, deflateEnd);
+
+    const std::uint64_t step = std::min<uLong>(deflateBound(&stream, stream.avail_in), kMaxOutputStep);
+    ByteBlock out;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        GrowOutput(stream, out, out.size() + step);
+        status = deflate(&stream, Z_FINISH);
+    }
+
+    Require(status == Z_STREAM_END, ErrInternal);
+    out.resize(stream.total_out);
+    out.shrink_to_fit();
+    return out;
+}
+
+std::uint32_t Crc32(ByteSpan bytes)
+{
+    return static_cast<std::uint32_t>(crc32(0, bytes.data(), Narrow<uInt>(bytes.size())));
+}
+
+} // namespace zk

@@ -1,0 +1,69 @@
+#include "package/zip/zip_writer.h"
+
+#include "core/byte_writer.h"
+#include "core/narrow.h"
+#include "core/text/utf8.h"
+#include "package/zip/compression.h"
+
+namespace zk {
+namespace {
+
+constexpr std::uint32_t kArchiveAttribute = 0x20;
+
+} // namespace
+
+void ZipWriter::AddPart(std::u16string_view name, ByteSpan bytes)
+{
+    std::string utf8Name = ToUtf8(name);
+    Require(!utf8Name.empty() && !entries_.contains(utf8Name), ErrInternal);
+
+    Entry entry;
+    entry.info.nameLength = Narrow<std::uint16_t>(utf8Name.size(), ErrWrite);
+    entry.info.size = Narrow<std::uint32_t>(bytes.size(), ErrWrite);
+    if (!bytes.empty()) {
+        entry.stored = Compress(bytes);
+        entry.info.method = ZipMethod::kDeflated;
+        entry.info.crc = Crc32(bytes);
+        entry.info.compressedSize = Narrow<std::uint32_t>(entry.stored.size(), ErrWrite);
+    }
+    entries_.emplace(std::move(utf8Name), std::move(entry));
+}
+
+std::size_t ZipWriter::ComputeArchiveSize() const
+{
+    std::uint64_t size = sizeof(ZipEndRecord);
+    for (const auto& [name, entry] : entries_)
+        size += sizeof(ZipLocalHeader) + sizeof(ZipCentralHeader) + 2 * name.size() + entry.stored.size();
+    return Narrow<std::uint32_t>(size, ErrWrite);
+}
+
+ByteBlock ZipWriter::WriteArchive() const
+{
+    const auto count = Narrow<std::uint16_t>(entries_.size(), ErrWrite);
+    ByteBlock archive;
+    archive.reserve(ComputeArchiveSize());
+    ByteWriter out(archive);
+
+    ByteBlock directory;
+    ByteWriter directoryOut(directory);
+    for (const auto& [name, entry] : entries_) {
+        directoryOut.Write(ZipCentralHeader{.info = entry.info,
+                                            .externalAttributes = entry.stored.empty() ? 0 : kArchiveAttribute,
+                                            .localHeaderOffset = Narrow<std::uint32_t>(out.Position())});
+        directoryOut.WriteArray(name);
+
+        out.Write(ZipLocalHeader{.info = entry.info});
+        out.WriteArray(name);
+        out.WriteBytes(entry.stored);
+    }
+
+    const ZipEndRecord end{.entriesOnDisk = count,
+                           .entries = count,
+                           .directorySize = Narrow<std::uint32_t>(directory.size()),
+                           .directoryOffset = Narrow<std::uint32_t>(out.Position())};
+    out.WriteBytes(directory);
+    out.Write(end);
+    return archive;
+}
+
+} // namespace zk

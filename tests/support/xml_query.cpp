@@ -93,11 +93,15 @@ public:
         return nodes;
     }
 
-    XmlElement ElementOf(Node node) const { return {store_, static_cast<std::uint32_t>(std::max<std::int64_t>(node.element, 0))}; }
+    XmlElement ElementOf(Node node) const
+    {
+        return {store_, static_cast<std::uint32_t>(std::max<std::int64_t>(node.element, 0))};
+    }
 
     std::string NameOf(Node node) const
     {
-        return ToUtf8(node.attribute == Node::kNone ? ElementOf(node).QualifiedName() : AttributeOf(node).qualifiedName);
+        return ToUtf8(node.attribute == Node::kNone ? ElementOf(node).QualifiedName()
+                                                    : AttributeOf(node).qualifiedName);
     }
 
     std::string ValueOf(Node node) const
@@ -106,7 +110,10 @@ public:
     }
 
 private:
-    XmlAttribute AttributeOf(Node node) const { return *XmlAttributeCursor{&store_, static_cast<std::uint32_t>(node.attribute)}; }
+    XmlAttribute AttributeOf(Node node) const
+    {
+        return *XmlAttributeCursor{&store_, static_cast<std::uint32_t>(node.attribute)};
+    }
 
     Nodes WithDescendants(Nodes nodes) const
     {
@@ -120,7 +127,7 @@ private:
     Nodes Step(std::string_view step, const Nodes& contexts) const
     {
         const std::string_view test = TakeUntil(step, "[");
-        Expect(!test.empty() && test.find_first_of(" ()|=") == test.npos && test.find("::") == test.npos, test);
+        Expect(!test.empty() && test.find_first_of(" ()|=!<>") == test.npos && test.find("::") == test.npos, test);
 
         Nodes result;
         for (const Node context : contexts) {
@@ -195,7 +202,8 @@ private:
         if (!Skip(condition, "="))
             return !matches.empty();
 
-        Expect(condition.find_first_of("'\"") == 0 && condition.find(condition[0], 1) == condition.size() - 1, condition);
+        Expect(condition.find_first_of("'\"") == 0 && condition.find(condition[0], 1) == condition.size() - 1,
+               condition);
         const std::string_view literal = condition.substr(1, condition.size() - 2);
         return std::ranges::any_of(matches, [&](Node match) { return ValueOf(match) == literal; });
     }

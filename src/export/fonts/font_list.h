@@ -25,9 +25,6 @@ inline constexpr std::uint8_t kFamilyBits = 0xF0;
 inline constexpr std::uint8_t kFixedPitch = 0x01;
 inline constexpr std::uint8_t kVariablePitch = 0x02;
 
-/// The face of text that names none.
-inline constexpr std::u16string_view kDefaultFace = u"Arial";
-
 struct ExportFont {
     std::u16string name;
     std::u16string alternativeName; ///< The East Asian name beside a western one, or the reverse; may be empty.
@@ -35,6 +32,9 @@ struct ExportFont {
     std::uint8_t pitchAndFamily = 0;
     platform::FontSignature signature;
     std::array<std::uint8_t, 10> panose{};
+
+    /// Takes over the pitch and the family, each unless it has one.
+    void CompletePitchAndFamily(std::uint8_t other);
 };
 
 class FontList {

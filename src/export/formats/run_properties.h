@@ -30,8 +30,6 @@ public:
     void WriteStyleRunProperties(CQevDomNode rPr, const StyleEntry& style);
 
 private:
-    void WriteLanguage(CQevDomNode rPr, LanguageId language);
-
     /// Empty for a language that the system does not know.
     const std::u16string& LanguageTag(LanguageId language);
 

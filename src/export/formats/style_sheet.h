@@ -17,7 +17,7 @@ struct StyleEntry {
     std::u16string name;
     std::u16string id;                ///< Unique, and never empty.
     const StyleEntry* base = nullptr; ///< Of the same kind; following the bases always comes to an end.
-    RunFormat runFormat;              ///< Its font is entered when the styles part is written.
+    RunFormat runFormat;              ///< Set when the styles part is written.
 
     bool IsParagraphStyle() const { return record.kind == HostStyleKind::kParagraph; }
 };
@@ -29,12 +29,15 @@ public:
     StyleSheet(const StyleSheet&) = delete;
     StyleSheet& operator=(const StyleSheet&) = delete;
 
-    std::span<StyleEntry> Entries() { return entries_; }
+    std::span<const StyleEntry> Entries() const { return entries_; }
+
+    void SetRunFormat(const StyleEntry& style, const RunFormat& format) { entries_[IndexOf(style)].runFormat = format; }
 
     /// The style with this 1-based number; for any other number the first, which is the default. Null without styles.
     const StyleEntry* Find(std::int64_t number) const;
 
 private:
+    std::size_t IndexOf(const StyleEntry& style) const { return static_cast<std::size_t>(&style - entries_.data()); }
     void AssignIds();
     void AssignBases();
     void BreakBaseCycles();

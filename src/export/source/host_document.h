@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zk::exp {
@@ -58,6 +59,10 @@ struct HostDocument {
 
 /// The distance between the tab stops that a host gives a paragraph by itself.
 inline constexpr std::int32_t kHostDefaultTab = 1134;
+
+/// The font of text that names none.
+inline constexpr std::u16string_view kDefaultFace = u"Arial";
+inline constexpr std::int16_t kDefaultFontHeight = -240;
 
 /// `settings` may be null.
 HostDocument SetupExportDocument(ByteSpan stream, const HostSettings* settings);

@@ -1,20 +1,15 @@
 // The sections of the main text in their order, each with its page and the headers and footers that it must name.
 #pragma once
 
+#include "export/source/header_footer_pool.h"
 #include "export/source/host_document.h"
 
+#include <compare>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <vector>
 
 namespace zk::exp {
-
-/// A header or footer, which any number of sections may show.
-struct HeaderFooter {
-    HostStory text;                      ///< One block.
-    std::span<const PageObject> objects; ///< Those placed on the page.
-};
 
 /// A position in the main text.
 struct TextPlace {
@@ -53,10 +48,17 @@ public:
     bool HasEvenAndOddHeaders() const { return evenAndOddHeaders_; }
 
 private:
-    friend class SectionListBuilder;
+    void ReadSpans(const HostDocument& document);
+    void AddRecord(const HostDocument& document, const HostSection& host, TextPlace start);
+    void StopInheritance();
+    void FillFromDefault(std::size_t index, std::size_t next, HeaderFooterSlot slot, HeaderFooterSlot even,
+                         HeaderFooterSlot first);
+    void ClearInheritedSlots();
+    void FindFirstPageNumbers();
 
+    HostSection plainSection_; ///< For a stream without sections.
+    HeaderFooterPool stories_;
     std::vector<SectionRecord> records_;
-    std::deque<HeaderFooter> stories_;
     bool evenAndOddHeaders_ = false;
 };
 

@@ -1,0 +1,14 @@
+// Writes /word/settings.xml, which comes last because the stories contribute to it.
+#pragma once
+
+namespace zk::exp {
+
+class PackageParts;
+class SectionList;
+struct HostDocument;
+struct MarkRegistry;
+
+void WriteSettings(PackageParts& parts, const HostDocument& document, const SectionList& sections,
+                   const MarkRegistry& marks);
+
+} // namespace zk::exp

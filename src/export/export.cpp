@@ -1,0 +1,31 @@
+#include "export/export.h"
+
+#include "export/document/font_table_part.h"
+#include "export/document/property_parts.h"
+#include "export/document/settings_part.h"
+
+namespace zk {
+
+CExport::CExport(ByteSpan stream, const HostSettings* settings, exp::ExportExtensions& extensions)
+    : document_(exp::SetupExportDocument(stream, settings)), services_{document_,  styles_, fonts_,    runProperties_,
+                                                                       numbering_, marks_,  extensions},
+      objects_(extensions.MakeObjectExport(document_, sections_, parts_))
+{
+}
+
+ByteBlock CExport::RunExport()
+{
+    WriteCoreProperties(parts_, document_.properties);
+    WriteAppProperties(parts_, document_.properties);
+    WriteCustomProperties(parts_, document_.properties);
+    stylesWriter_.WriteStylesPart(parts_);
+    objects_->WriteAllObjectParts();
+    stories_.WriteHeadersFooters();
+    stories_.WriteBody();
+    numbering_.WriteNumberingPart(parts_);
+    WriteFontTable(parts_, fonts_);
+    WriteSettings(parts_, document_, sections_, marks_);
+    return parts_.Package().SavePackage();
+}
+
+} // namespace zk

@@ -1,0 +1,92 @@
+#include "export/formats/style_sheet.h"
+
+#include "core/text/numbers.h"
+
+#include <unordered_set>
+
+namespace zk::exp {
+namespace {
+
+constexpr std::u16string_view kNormal = u"Normal";
+
+/// The id "Normal" is kept for a paragraph style.
+bool MayUseNameAsId(const StyleEntry& entry)
+{
+    return !entry.name.empty() && (entry.name != kNormal || entry.IsParagraphStyle());
+}
+
+} // namespace
+
+StyleSheet::StyleSheet(const std::optional<CDocData>& docData)
+{
+    if (!docData)
+        return;
+    for (HostStyle& style : docData->Styles()) {
+        StyleEntry& entry = entries_.emplace_back();
+        entry.record = style.record;
+        entry.record.font = MakeHostFont(style.record.font, style.record.font);
+        entry.name = std::move(style.name);
+        Require(entry.IsParagraphStyle() || entry.record.kind == HostStyleKind::kCharacter, ErrInternal);
+    }
+    AssignIds();
+    AssignBases();
+    BreakBaseCycles();
+}
+
+const StyleEntry* StyleSheet::Find(std::int64_t number) const
+{
+    if (entries_.empty())
+        return nullptr;
+    return &entries_[number >= 1 && number <= std::ssize(entries_) ? static_cast<std::size_t>(number - 1) : 0];
+}
+
+/// A name belongs to the first style that has it. The others get "1" appended, then "11", then their number too, so
+/// that many styles of one name do not make long ids.
+void StyleSheet::AssignIds()
+{
+    std::unordered_set<std::u16string> taken;
+    for (StyleEntry& entry : entries_) {
+        if (MayUseNameAsId(entry) && taken.insert(entry.name).second)
+            entry.id = entry.name;
+    }
+    for (StyleEntry& entry : entries_) {
+        if (!entry.id.empty())
+            continue;
+        entry.id = entry.name.empty() ? u"Style" : entry.name;
+        for (int attempt = 1; !taken.insert(entry.id += u'1').second; ++attempt) {
+            if (attempt == 2)
+                entry.id += u'_' + FormatInt(&entry - entries_.data()) + u'_';
+        }
+        if (entry.name.empty())
+            entry.name = entry.id;
+    }
+}
+
+void StyleSheet::AssignBases()
+{
+    for (StyleEntry& entry : entries_) {
+        const StyleEntry* base = Find(entry.record.basedOn);
+        const bool isNormal = entry.IsParagraphStyle() && entry.name == kNormal;
+        if (!isNormal && base != &entry && base->record.kind == entry.record.kind)
+            entry.base = base;
+    }
+}
+
+/// A cycle is opened where it first returns to a style. For one through the first style, that is where a style without
+/// a base of its own was given that one.
+void StyleSheet::BreakBaseCycles()
+{
+    std::vector<const StyleEntry*> reachedFrom(entries_.size());
+    for (const StyleEntry& start : entries_) {
+        std::size_t index = IndexOf(start);
+        while (!reachedFrom[index] && entries_[index].base) {
+            reachedFrom[index] = &start;
+            const std::size_t next = IndexOf(*entries_[index].base);
+            if (reachedFrom[next] == &start)
+                entries_[index].base = nullptr;
+            index = next;
+        }
+    }
+}
+
+} // namespace zk::exp

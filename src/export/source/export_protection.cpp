@@ -1,0 +1,62 @@
+#include "export/source/export_protection.h"
+
+#include "core/errors.h"
+#include "core/protection/protection_string.h"
+#include "platform/memory_probe.h"
+
+namespace zk::exp {
+namespace {
+
+using Mode = ExportProtection::Mode;
+
+ProtectionSettings ReadProtectionText(std::u16string_view text, bool isProtectionString)
+{
+    const auto settings = isProtectionString ? ParseProtectionString(text) : NewProtectionFromPassword(text);
+    Require(settings.has_value(), isProtectionString ? ErrBadInput : ErrInternal);
+    return *settings;
+}
+
+/// A new password is always enforced. Only a string from an import can say otherwise, and it is believed only as long
+/// as the host has left the formatting free, as that import did.
+Mode ChooseMode(const ProtectionSettings& settings, std::uint32_t rights)
+{
+    if (!(rights & QZ_PROTECT_FREE_FORMATTING))
+        return Mode::kEnforced;
+    if (rights & QZ_PROTECT_FREE_EDITING)
+        return Mode::kUnrestricted;
+    return settings.enforcement ? Mode::kEnforced : Mode::kSuspended;
+}
+
+EditKind EditKindOf(std::uint32_t rights)
+{
+    if (rights & QZ_PROTECT_FREE_EDITING)
+        return EditKind::kNone;
+    return rights & QZ_PROTECT_FORMS ? EditKind::kForms : EditKind::kReadOnly;
+}
+
+} // namespace
+
+std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
+{
+    const std::uint32_t flags = settings.protectionFlags;
+    const bool isProtectionString = flags & QZ_PROTECT_TEXT_IS_STRING;
+    const char16_t* text = settings.protectionText;
+    const std::size_t length = platform::SafeWcsLen(text).value_or(0);
+    if (length == 0 || (!isProtectionString && (flags & QZ_PROTECT_TEXT_IS_NO_PASSWORD)))
+        return std::nullopt;
+
+    ExportProtection protection;
+    protection.settings = ReadProtectionText({text, length}, isProtectionString);
+    if (!protection.settings.HasHash())
+        return std::nullopt;
+
+    protection.rights = flags & QZ_PROTECT_RIGHTS;
+    protection.mode = ChooseMode(protection.settings, protection.rights);
+    if (protection.mode != Mode::kUnrestricted)
+        protection.settings.editKind = EditKindOf(protection.rights);
+    if (protection.mode == Mode::kEnforced)
+        protection.settings.formatting = !(protection.rights & QZ_PROTECT_FREE_FORMATTING);
+    return protection;
+}
+
+} // namespace zk::exp

@@ -1,0 +1,38 @@
+#include "export/text/content_controls.h"
+
+namespace zk::exp {
+
+void ControlPlacer::BeginBlock()
+{
+    if (!output_.ExportContentControlAt())
+        Leave();
+}
+
+void ControlPlacer::OpenHere(ControlKind kind)
+{
+    const ControlRange& range = output_.Range();
+    if (range.kind == kind && range.start == state_.blockPosition && range.tableDepth == state_.tableDepth)
+        state_.parent = output_.BeginContentControlOutput(state_.parent);
+}
+
+void ControlPlacer::Close(ControlKind kind)
+{
+    const ControlRange& range = output_.Range();
+    if (range.open && range.kind == kind && range.tableDepth == state_.tableDepth)
+        Leave();
+}
+
+void ControlPlacer::CloseBlockIfEnded()
+{
+    if (output_.Range().end <= state_.paragraph.last)
+        Close(ControlKind::kBlock);
+}
+
+void ControlPlacer::Leave()
+{
+    if (state_.parent.Name() == w::sdtContent)
+        state_.parent = state_.parent.Parent().Parent();
+    output_.EndContentControlOutput();
+}
+
+} // namespace zk::exp

@@ -12,6 +12,7 @@
 namespace zk {
 
 class StringList;
+struct ObjectRecord;
 
 /// One for each import, as it numbers the OLE objects. Only pictures, OLE objects, charts, barcodes and drawings give
 /// a record. Raises ErrOutOfMemory when the records together outgrow what a stream can hold.
@@ -31,13 +32,15 @@ public:
     std::optional<PageObject> WritePageRecord(const CFIShape& shape, std::u16string_view name);
 
 private:
-    struct Record;
-
-    std::optional<Record> WriteObjectRecord(const CFObj& object);
-    std::optional<Record> WriteShownAs(const CFIShape& shape);
+    std::optional<ObjectRecord> WriteEmitted(const CFIShape& shape);
+    std::optional<ObjectRecord> WriteObjectRecord(const CFObj& object);
     void WriteOleData(ByteBlock& data, const CFObj& object, ByteSpan storage);
-    void WritePictureData(ByteBlock& data, const CFObj& object);
-    void Reserve(ByteBlock& data, std::uint64_t size);
+    void WriteControlData(ByteBlock& data, ByteSpan controlData);
+    void WriteEmbeddedPicture(ByteBlock& data, const CFObj& object);
+    void WriteLinkedPicture(ByteBlock& data, const CFObj& object);
+
+    /// Makes room for `size` more bytes and returns that size, which is then known to fit a stored length.
+    std::uint32_t Reserve(ByteBlock& data, std::uint64_t size);
 
     platform::ScreenDpi dpi_;
     std::uint32_t oleObjects_ = 0;

@@ -12,23 +12,6 @@ namespace {
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 
-enum class Compression : std::uint32_t { kNone = 0, kBitFields = 3 };
-
-struct BitmapHeader {
-    U32 size;
-    I32 width;
-    I32 height; ///< Negative when the rows run from the top.
-    U16 planes;
-    U16 bitCount;
-    Stored<Compression> compression;
-    U32 imageSize;
-    I32 xPixelsPerMetre;
-    I32 yPixelsPerMetre;
-    U32 colorsUsed;
-    U32 colorsImportant;
-};
-static_assert(sizeof(BitmapHeader) == 40);
-
 std::uint16_t Checksum(const PlaceableHeader& header)
 {
     ByteReader words(BytesOf(header).first(sizeof(header) - sizeof(header.checksum)));
@@ -50,12 +33,13 @@ std::uint64_t PackedSize(const BitmapHeader& header)
     if (entries == 0 && header.bitCount >= 1 && header.bitCount <= kMaxIndexBits)
         entries = 1u << header.bitCount;
     // Longer headers have the masks inside them.
-    if (header.compression == Compression::kBitFields && header.size == sizeof(BitmapHeader))
+    if (header.compression == BitmapCompression::kBitFields && header.size == sizeof(BitmapHeader))
         entries += kMaskCount;
 
     const std::uint64_t rowBits = static_cast<std::uint64_t>(header.width) * header.bitCount;
     const std::uint64_t rowSize = (rowBits + kRowAlignmentBits - 1) / kRowAlignmentBits * (kRowAlignmentBits / 8);
-    const bool hasRows = header.compression == Compression::kNone || header.compression == Compression::kBitFields;
+    const bool hasRows =
+        header.compression == BitmapCompression::kNone || header.compression == BitmapCompression::kBitFields;
     const std::uint64_t pixels = hasRows ? rowSize * std::abs(header.height.Get()) : header.imageSize.Get();
     return header.size + entries * kEntrySize + pixels;
 }
@@ -91,18 +75,14 @@ ByteBlock MakePlaceholderMetafile(std::int32_t width, std::int32_t height)
 {
     const auto right = Saturate<std::int16_t>(width);
     const auto bottom = Saturate<std::int16_t>(height);
-    MetafileWriter metafile(right, bottom);
+    MetafileWriter metafile;
+    metafile.SetWindow(right, bottom);
     metafile.Record(MetafileFunction::kRectangle, {bottom, right, 0, 0});
     return std::move(metafile).Finish();
 }
 
 ByteBlock DibToMetafileBits(ByteSpan dib)
 {
-    constexpr std::int16_t kColorOnColor = 3;
-    constexpr std::int16_t kSourceCopyLow = 0x0020;
-    constexpr std::int16_t kSourceCopyHigh = 0x00CC;
-    constexpr std::int16_t kRgbColors = 0;
-
     if (dib.size() < sizeof(BitmapHeader))
         return {};
     const auto header = ByteReader(dib).Read<BitmapHeader>();
@@ -113,11 +93,10 @@ ByteBlock DibToMetafileBits(ByteSpan dib)
 
     const auto width = Narrow<std::int16_t>(header.width.Get());
     const auto height = Narrow<std::int16_t>(rows);
-    MetafileWriter metafile(width, height);
-    metafile.Record(MetafileFunction::kSetStretchBltMode, {kColorOnColor});
-    metafile.Record(MetafileFunction::kStretchDib,
-                    {kSourceCopyLow, kSourceCopyHigh, kRgbColors, height, width, 0, 0, height, width, 0, 0},
-                    dib.first(Narrow<std::size_t>(PackedSize(header))));
+    MetafileWriter metafile;
+    metafile.SetWindow(width, height);
+    metafile.SetColorOnColorStretching();
+    metafile.DrawBitmap(dib.first(Narrow<std::size_t>(PackedSize(header))), width, height);
     return std::move(metafile).Finish();
 }
 

@@ -16,7 +16,7 @@ struct MetafileHeader {
     U16 headerWords = 9;
     U16 version = 0x0300;
     U32 words;
-    U16 objectCount;
+    I16 objectCount;
     U32 largestRecordWords;
     U16 unused;
 };
@@ -30,10 +30,35 @@ static_assert(sizeof(RecordHead) == 6);
 
 } // namespace
 
-MetafileWriter::MetafileWriter(std::int16_t width, std::int16_t height) : bytes_(sizeof(MetafileHeader))
+MetafileWriter::MetafileWriter() : bytes_(sizeof(MetafileHeader)) {}
+
+void MetafileWriter::SetWindow(std::int16_t width, std::int16_t height)
 {
     Record(MetafileFunction::kSetWindowOrg, {0, 0});
     Record(MetafileFunction::kSetWindowExt, {height, width});
+}
+
+void MetafileWriter::SetColorOnColorStretching()
+{
+    constexpr std::int16_t kColorOnColor = 3;
+    Record(MetafileFunction::kSetStretchBltMode, {kColorOnColor});
+}
+
+void MetafileWriter::SelectPalette(std::span<const Color> colors)
+{
+    constexpr std::int16_t kPaletteVersion = 0x300;
+    Record(MetafileFunction::kCreatePalette, {kPaletteVersion, Narrow<std::int16_t>(colors.size())},
+           BytesOfArray(colors));
+    Record(MetafileFunction::kSelectPalette, {objectCount_++});
+}
+
+void MetafileWriter::DrawBitmap(ByteSpan dib, std::int16_t width, std::int16_t height)
+{
+    constexpr std::int16_t kSourceCopyLow = 0x0020;
+    constexpr std::int16_t kSourceCopyHigh = 0x00CC;
+    constexpr std::int16_t kRgbColors = 0;
+    Record(MetafileFunction::kStretchDib,
+           {kSourceCopyLow, kSourceCopyHigh, kRgbColors, height, width, 0, 0, height, width, 0, 0}, dib);
 }
 
 void MetafileWriter::Record(MetafileFunction function, std::initializer_list<std::int16_t> parameters, ByteSpan data)
@@ -54,7 +79,8 @@ ByteBlock MetafileWriter::Finish() &&
 {
     Record(MetafileFunction::kEnd, {});
     const auto words = Narrow<std::uint32_t>(bytes_.size() / kWordSize);
-    ByteWriter(bytes_).Patch(0, MetafileHeader{.words = words, .largestRecordWords = largestRecord_});
+    ByteWriter(bytes_).Patch(
+        0, MetafileHeader{.words = words, .objectCount = objectCount_, .largestRecordWords = largestRecord_});
     return std::move(bytes_);
 }
 

@@ -54,7 +54,7 @@ public:
     };
 
     Source source = Source::kNone;
-    std::vector<ColorModifier> modifiers; ///< Those applied so far, in order.
+    std::vector<ColorModifier> modifiers; ///< Those of a placeholder, in order.
     std::optional<std::int32_t> alpha;    ///< The opacity, up to kHundredPercent.
 
     /// Empty when there is no colour.

@@ -177,7 +177,8 @@ DrawingColor AverageGradient(CT_GradientStopList stops)
 {
     NormalizeGradientStops(stops);
     const auto channel = [&](std::uint8_t (*channelOf)(Color)) {
-        return static_cast<std::uint8_t>(Mean(stops, [&](const DrawingColor& color) { return channelOf(*color.Rgb()); }));
+        return static_cast<std::uint8_t>(
+            Mean(stops, [&](const DrawingColor& color) { return channelOf(*color.Rgb()); }));
     };
     DrawingColor mean;
     mean.SetColor(MakeColor(channel(RedOf), channel(GreenOf), channel(BlueOf)));

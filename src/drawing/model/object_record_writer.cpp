@@ -220,7 +220,8 @@ std::optional<ObjectRecord> ObjectRecordWriter::WriteObjectRecord(const CFObj& o
 
 void ObjectRecordWriter::WriteOleData(ByteBlock& data, const CFObj& object, ByteSpan storage)
 {
-    const std::uint32_t size = Reserve(data, std::uint64_t{storage.size()} + sizeof(OleObjectHead) + sizeof(OleObjectTail));
+    const std::uint32_t size =
+        Reserve(data, std::uint64_t{storage.size()} + sizeof(OleObjectHead) + sizeof(OleObjectTail));
     OleObjectHead head;
     head.length = size - std::uint32_t{sizeof(OleObjectTail)};
     head.objectNumber = ++oleObjects_;
@@ -229,7 +230,8 @@ void ObjectRecordWriter::WriteOleData(ByteBlock& data, const CFObj& object, Byte
     ByteWriter out(data);
     out.Write(head);
     out.WriteBytes(storage);
-    out.Write(OleObjectTail{.width = TwipsToPixels(object.width, dpi_.x), .height = TwipsToPixels(object.height, dpi_.y)});
+    out.Write(
+        OleObjectTail{.width = TwipsToPixels(object.width, dpi_.x), .height = TwipsToPixels(object.height, dpi_.y)});
 }
 
 void ObjectRecordWriter::WriteControlData(ByteBlock& data, ByteSpan controlData)

@@ -89,8 +89,9 @@ struct CT_BlipFillProperties {
     std::optional<bool> rotWithShape;
 };
 
-using EG_FillProperties = std::variant<std::monostate, CT_NoFillProperties, CT_SolidColorFillProperties,
-    CT_GradientFillProperties, CT_PatternFillProperties, CT_BlipFillProperties, CT_GroupFillProperties>;
+using EG_FillProperties =
+    std::variant<std::monostate, CT_NoFillProperties, CT_SolidColorFillProperties, CT_GradientFillProperties,
+                 CT_PatternFillProperties, CT_BlipFillProperties, CT_GroupFillProperties>;
 
 /// The fill of a line is never a picture or its group's fill.
 using EG_LineFillProperties = EG_FillProperties;

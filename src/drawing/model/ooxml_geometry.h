@@ -118,7 +118,7 @@ using CT_Path2DCubicBezierTo = BezierCurve<3>;
 struct CT_Path2DClose {};
 
 using PathCommand = std::variant<CT_Path2DMoveTo, CT_Path2DLineTo, CT_Path2DArcTo, CT_Path2DQuadBezierTo,
-    CT_Path2DCubicBezierTo, CT_Path2DClose>;
+                                 CT_Path2DCubicBezierTo, CT_Path2DClose>;
 
 struct CT_Path2D {
     std::vector<PathCommand> commands;

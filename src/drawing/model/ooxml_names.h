@@ -6,21 +6,32 @@
 
 namespace zk::ooxml {
 
-inline constexpr auto kBlackWhiteModeNames = MakeEnumVocabulary<ST_BlackWhiteMode>({u"auto", u"black", u"blackGray", u"blackWhite", u"clr", u"gray", u"grayWhite", u"hidden", u"invGray", u"ltGray", u"white"});
+inline constexpr auto kBlackWhiteModeNames =
+    MakeEnumVocabulary<ST_BlackWhiteMode>({u"auto", u"black", u"blackGray", u"blackWhite", u"clr", u"gray",
+                                           u"grayWhite", u"hidden", u"invGray", u"ltGray", u"white"});
 inline constexpr auto kLineCapNames = MakeEnumVocabulary<ST_LineCap>({u"flat", u"rnd", u"sq"});
-inline constexpr auto kCompoundLineNames = MakeEnumVocabulary<ST_CompoundLine>({u"dbl", u"sng", u"thickThin", u"thinThick", u"tri"});
+inline constexpr auto kCompoundLineNames =
+    MakeEnumVocabulary<ST_CompoundLine>({u"dbl", u"sng", u"thickThin", u"thinThick", u"tri"});
 inline constexpr auto kPenAlignmentNames = MakeEnumVocabulary<ST_PenAlignment>({u"ctr", u"in"});
-inline constexpr auto kPresetDashNames = MakeEnumVocabulary<ST_PresetLineDashVal>({u"dash", u"dashDot", u"dot", u"lgDash", u"lgDashDot", u"lgDashDotDot", u"solid", u"sysDash", u"sysDashDot", u"sysDashDotDot", u"sysDot"});
-inline constexpr auto kLineEndTypeNames = MakeEnumVocabulary<ST_LineEndType>({u"arrow", u"diamond", u"none", u"oval", u"stealth", u"triangle"});
+inline constexpr auto kPresetDashNames =
+    MakeEnumVocabulary<ST_PresetLineDashVal>({u"dash", u"dashDot", u"dot", u"lgDash", u"lgDashDot", u"lgDashDotDot",
+                                              u"solid", u"sysDash", u"sysDashDot", u"sysDashDotDot", u"sysDot"});
+inline constexpr auto kLineEndTypeNames =
+    MakeEnumVocabulary<ST_LineEndType>({u"arrow", u"diamond", u"none", u"oval", u"stealth", u"triangle"});
 inline constexpr auto kLineEndSizeNames = MakeEnumVocabulary<ST_LineEndSize>({u"lg", u"med", u"sm"});
-inline constexpr auto kPathFillModeNames = MakeEnumVocabulary<ST_PathFillMode>({u"darken", u"darkenLess", u"lighten", u"lightenLess", u"none", u"norm"});
+inline constexpr auto kPathFillModeNames =
+    MakeEnumVocabulary<ST_PathFillMode>({u"darken", u"darkenLess", u"lighten", u"lightenLess", u"none", u"norm"});
 inline constexpr auto kPathShadeTypeNames = MakeEnumVocabulary<ST_PathShadeType>({u"circle", u"rect", u"shape"});
 inline constexpr auto kTileFlipModeNames = MakeEnumVocabulary<ST_TileFlipMode>({u"none", u"x", u"xy", u"y"});
-inline constexpr auto kRectAlignmentNames = MakeEnumVocabulary<ST_RectAlignment>({u"b", u"bl", u"br", u"ctr", u"l", u"r", u"t", u"tl", u"tr"});
-inline constexpr auto kTextAnchorNames = MakeEnumVocabulary<ST_TextAnchoringType>({u"b", u"ctr", u"dist", u"just", u"t"});
+inline constexpr auto kRectAlignmentNames =
+    MakeEnumVocabulary<ST_RectAlignment>({u"b", u"bl", u"br", u"ctr", u"l", u"r", u"t", u"tl", u"tr"});
+inline constexpr auto kTextAnchorNames =
+    MakeEnumVocabulary<ST_TextAnchoringType>({u"b", u"ctr", u"dist", u"just", u"t"});
 inline constexpr auto kTextHorzOverflowNames = MakeEnumVocabulary<ST_TextHorzOverflowType>({u"clip", u"overflow"});
-inline constexpr auto kTextVertOverflowNames = MakeEnumVocabulary<ST_TextVertOverflowType>({u"clip", u"ellipsis", u"overflow"});
-inline constexpr auto kTextVerticalNames = MakeEnumVocabulary<ST_TextVerticalType>({u"eaVert", u"horz", u"mongolianVert", u"vert", u"vert270", u"wordArtVert", u"wordArtVertRtl"});
+inline constexpr auto kTextVertOverflowNames =
+    MakeEnumVocabulary<ST_TextVertOverflowType>({u"clip", u"ellipsis", u"overflow"});
+inline constexpr auto kTextVerticalNames = MakeEnumVocabulary<ST_TextVerticalType>(
+    {u"eaVert", u"horz", u"mongolianVert", u"vert", u"vert270", u"wordArtVert", u"wordArtVertRtl"});
 inline constexpr auto kTextWrappingNames = MakeEnumVocabulary<ST_TextWrappingType>({u"none", u"square"});
 
 // clang-format off

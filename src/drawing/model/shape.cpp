@@ -130,7 +130,8 @@ void CFIShape::SetVerticalReference(std::optional<VerticalReference> reference)
     vertical.reference = reference;
     if (place.story != StoryKind::kHeaderFooter || depth != 1)
         return;
-    const bool onPage = reference && reference != VerticalReference::kParagraph && reference != VerticalReference::kLine;
+    const bool onPage =
+        reference && reference != VerticalReference::kParagraph && reference != VerticalReference::kLine;
     if (onPage != flags.Has(ShapeFlag::kPageObject))
         MarkPageObject(onPage);
 }
@@ -197,6 +198,20 @@ Box CFIShape::ComputeBounds()
     if (!layout.keepDistances && layout.firstWithContent)
         PassOnWrapping(*this, *layout.firstWithContent);
     return layout.extent;
+}
+
+CFIShape* FindShapeById(std::span<const std::shared_ptr<CFIShape>> shapes, const COleObject& object)
+{
+    if (!object.fromDrawingMl && object.shapeId == 0)
+        return nullptr;
+    for (const auto& shape : shapes) {
+        const bool isDrawingMl = shape->flags.Has(ShapeFlag::kDrawingMl);
+        if (isDrawingMl == object.fromDrawingMl && (isDrawingMl ? shape->id : shape->nameIndex) == object.shapeId)
+            return shape.get();
+        if (CFIShape* member = FindShapeById(shape->children, object))
+            return member;
+    }
+    return nullptr;
 }
 
 } // namespace zk

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,9 @@ struct CT_WordprocessingGroup;
 struct CT_WordprocessingShape;
 } // namespace ooxml
 
-class CFIShape;
 class TBlock;
 struct CDocData;
+struct CFIShape;
 
 using ShapeList = std::vector<std::shared_ptr<CFIShape>>;
 
@@ -35,13 +36,13 @@ using ShapeList = std::vector<std::shared_ptr<CFIShape>>;
 inline constexpr std::uint32_t kMaxShapeDepth = 32;
 
 enum class ShapeFlag : std::uint32_t {
-    kGroup = 1 << 0,         ///< Has children, which lie in its child space.
-    kInline = 1 << 1,        ///< `wp:inline`, or VML's static position.
-    kFloating = 1 << 2,      ///< A top-level object that is not inline.
-    kPageObject = 1 << 3,    ///< Of a header or footer, and placed on the page rather than at its paragraph.
-    kDropped = 1 << 4,       ///< Is not converted; everything passes it over.
-    kInTable = 1 << 5,       ///< Began while a table was open.
-    kAsCharacter = 1 << 6,   ///< A VML object that is positioned as a character.
+    kGroup = 1 << 0,       ///< Has children, which lie in its child space.
+    kInline = 1 << 1,      ///< `wp:inline`, or VML's static position.
+    kFloating = 1 << 2,    ///< A top-level object that is not inline.
+    kPageObject = 1 << 3,  ///< Of a header or footer, and placed on the page rather than at its paragraph.
+    kDropped = 1 << 4,     ///< Is not converted; everything passes it over.
+    kInTable = 1 << 5,     ///< Began while a table was open.
+    kAsCharacter = 1 << 6, ///< A VML object that is positioned as a character.
     kBehindText = 1 << 7,
     kHasLine = 1 << 8,
     kLayoutInCell = 1 << 9,
@@ -88,8 +89,7 @@ struct ShapePoint {
     std::int32_t y = 0;
 };
 
-class CFIShape {
-public:
+struct CFIShape {
     bool IsGroup() const { return flags.Has(ShapeFlag::kGroup); }
     bool IsDropped() const { return flags.Has(ShapeFlag::kDropped); }
 
@@ -123,7 +123,7 @@ public:
 
     /// Scales the child space and every descendant by two ratios.
     void ScaleChildren(std::int32_t xNumerator, std::int32_t xDenominator, std::int32_t yNumerator,
-        std::int32_t yDenominator);
+                       std::int32_t yDenominator);
 
     /// Settles the boxes and placed origins of a top-level object and its descendants, once. As the host knows no
     /// groups, the wrapping of a group moves to its first member that has content. Returns the extent of them all.
@@ -151,7 +151,7 @@ public:
     std::shared_ptr<CFObj> object;  ///< The record that the readers fill.
     std::shared_ptr<CFObj> emitted; ///< The record that the host gets; null for a node that gives none.
 
-    std::optional<std::u16string> textBoxXml; ///< The captured `w:txbxContent`, until its story is read.
+    std::optional<std::u16string> textBoxXml;        ///< The captured `w:txbxContent`, until its story is read.
     std::vector<std::shared_ptr<TBlock>> textBlocks; ///< That story.
     std::shared_ptr<CDocData> docData;               ///< That story's document data.
     Box textInsets{144, 72, 144, 72};
@@ -171,7 +171,7 @@ public:
 
     WrapType wrapType = WrapType::kNone;
     Box wrapDistances{180, 0, 180, 0};
-    ObjectFlags wrapSide; ///< Among kObjectAlignment.
+    ObjectFlags wrapSide;    ///< Among kObjectAlignment.
     std::int64_t zOrder = 0; ///< As read, signed or not, until the stacking order is assigned.
 
     std::optional<Color> fillColor;
@@ -179,5 +179,8 @@ public:
     std::int32_t opacity = kFixedOne; ///< A 16.16 fraction.
     std::int32_t lineWidth = 15;
 };
+
+/// The first node of the trees, depth first, that an embedded object names as the one that shows it; null for none.
+CFIShape* FindShapeById(std::span<const std::shared_ptr<CFIShape>> shapes, const COleObject& object);
 
 } // namespace zk

@@ -1,0 +1,120 @@
+#include "drawing/import/theme_reader.h"
+
+#include "core/text/numbers.h"
+#include "drawing/import/color_reader.h"
+#include "drawing/import/fill_reader.h"
+#include "drawing/import/line_reader.h"
+#include "drawing/import/own_attributes.h"
+#include "drawing/model/theme.h"
+#include "import/fonts/font_list.h"
+#include "package/opc/package_reader.h"
+
+namespace zk {
+namespace {
+
+struct SlotElement {
+    NameToken name;
+    ThemeSlot slot;
+};
+
+constexpr SlotElement kSlotElements[] = {
+    {a::dk1, ThemeSlot::kDark1},       {a::lt1, ThemeSlot::kLight1},      {a::dk2, ThemeSlot::kDark2},
+    {a::lt2, ThemeSlot::kLight2},      {a::accent1, ThemeSlot::kAccent1}, {a::accent2, ThemeSlot::kAccent2},
+    {a::accent3, ThemeSlot::kAccent3}, {a::accent4, ThemeSlot::kAccent4}, {a::accent5, ThemeSlot::kAccent5},
+    {a::accent6, ThemeSlot::kAccent6}, {a::hlink, ThemeSlot::kHyperlink}, {a::folHlink, ThemeSlot::kFollowedHyperlink},
+};
+
+} // namespace
+
+void ThemeReader::LoadThemePart()
+{
+    theme_.SetAllFonts(fonts_.DefaultFont());
+    const auto part = package_.ParsePart(WellKnownPart::kTheme);
+    if (!part)
+        return;
+    sax_.Run(*part, {this, &ThemeReader::ReadThemeRoot});
+    theme_.SetFontIndex(ThemeFont::kMajorHAnsi, theme_.FontIndex(ThemeFont::kMajorAscii));
+    theme_.SetFontIndex(ThemeFont::kMinorHAnsi, theme_.FontIndex(ThemeFont::kMinorAscii));
+    theme_.CompleteColors();
+}
+
+void ThemeReader::ReadThemeRoot()
+{
+    if (sax_.Element().Transitional() == a::theme)
+        sax_.PushChildHandler({this, &ThemeReader::ReadThemeChild});
+}
+
+void ThemeReader::ReadThemeChild()
+{
+    if (sax_.Element().Transitional() == a::themeElements)
+        sax_.PushChildHandler({this, &ThemeReader::ReadThemeElements});
+}
+
+void ThemeReader::ReadThemeElements()
+{
+    switch (sax_.Element().Transitional()) {
+    case a::clrScheme: return sax_.PushChildHandler({this, &ThemeReader::ReadColorScheme});
+    case a::fontScheme: return sax_.PushChildHandler({this, &ThemeReader::ReadFontScheme});
+    case a::fmtScheme: return sax_.PushChildHandler({this, &ThemeReader::ReadFormatScheme});
+    }
+}
+
+void ThemeReader::ReadColorScheme()
+{
+    for (const SlotElement& element : kSlotElements) {
+        if (sax_.Element().Transitional() == element.name)
+            return colors_.BeginColorChoice(theme_.SlotColor(element.slot));
+    }
+}
+
+void ThemeReader::ReadFontScheme()
+{
+    const NameToken name = sax_.Element().Transitional();
+    if (name == a::majorFont || name == a::minorFont)
+        sax_.PushChildHandler([this, major = name == a::majorFont] { ReadFontCollection(major); });
+}
+
+void ThemeReader::ReadFontCollection(bool major)
+{
+    using enum ThemeFont;
+    switch (sax_.Element().Transitional()) {
+    case a::latin: return ReadThemeFont(major ? kMajorAscii : kMinorAscii);
+    case a::cs: return ReadThemeFont(major ? kMajorBidi : kMinorBidi);
+    case a::ea: return ReadThemeFont(major ? kMajorEastAsia : kMinorEastAsia);
+    }
+}
+
+void ThemeReader::ReadThemeFont(ThemeFont slot)
+{
+    const OwnAttributes attributes(sax_);
+    const auto byteOf = [&](LocalName name) {
+        return static_cast<std::uint8_t>(attributes.Parsed(name, ParseInt8).value_or(0));
+    };
+    const std::u16string_view face = attributes.Text(attr::typeface).value_or(u"");
+    FontEntry entry(face.empty() ? kDefaultFace : face);
+    entry.font.charset = byteOf(attr::charset);
+    entry.font.pitchAndFamily = byteOf(attr::pitchFamily);
+    theme_.SetFontIndex(slot, fonts_.AddPendingFont(entry));
+}
+
+void ThemeReader::ReadFormatScheme()
+{
+    switch (sax_.Element().Transitional()) {
+    case a::fillStyleLst: return ReadFillStyles(theme_.fillStyles);
+    case a::bgFillStyleLst: return ReadFillStyles(theme_.backgroundFillStyles);
+    case a::lnStyleLst: return sax_.PushChildHandler({this, &ThemeReader::AddLineStyle});
+    }
+}
+
+void ThemeReader::ReadFillStyles(std::vector<ooxml::EG_FillProperties>& styles)
+{
+    sax_.PushChildHandler([this, &styles] { fills_.ReadFillChoice(styles.emplace_back()); });
+}
+
+void ThemeReader::AddLineStyle()
+{
+    if (sax_.Element().Transitional() == a::ln)
+        lines_.ReadLineProperties(theme_.lineStyles.emplace_back());
+}
+
+} // namespace zk

@@ -1,0 +1,97 @@
+#include "core/pictures/metafile.h"
+#include "drawing/import/image_parts.h"
+#include "import/document/link_resolver.h"
+#include "package/opc/package_reader.h"
+#include "support/docx_builder.h"
+#include "support/pictures.h"
+#include "support/storages.h"
+
+#include <gtest/gtest.h>
+
+namespace zk::test {
+namespace {
+
+using Source = ImageParts::Source;
+
+struct OpenPackage {
+    explicit OpenPackage(const Docx& docx) : bytes(docx.Build()) { package.Open(bytes); }
+
+    CFObj Load(std::u16string_view id, CFObj object = {})
+    {
+        EXPECT_TRUE(images.ResolveImageRelationship(object, id, Source::kEmbedded));
+        images.LoadImagePart(object);
+        return object;
+    }
+
+    ByteBlock bytes;
+    PackageReader package;
+    LinkResolver links;
+    ImageParts images{package, links};
+};
+
+TEST(ImageParts, FormatComesFromTheBytesWhereTheyTellItAndElseFromTheContentType)
+{
+    const struct {
+        const char* contentType;
+        ByteBlock bytes;
+        ImageFormat format;
+        bool placeable = false;
+    } cases[] = {
+        {"image/jpeg", ToBytes("jpeg"), ImageFormat::kJpeg},
+        {"image/tif", ToBytes("tiff"), ImageFormat::kTiff},
+        {"image/svg+xml", ToBytes("<svg/>"), ImageFormat::kOther},
+        {"image/x-wmf", SmallMetafile(), ImageFormat::kWmf},
+        {"image/x-wmf", Png({}, {0}), ImageFormat::kPng},
+        {"image/x-wmf", SmallEnhancedMetafile(), ImageFormat::kEmf},
+        {"image/unknown", PlaceableMetafile(), ImageFormat::kWmf, true},
+        {"image/gif", ToBytes("BM...."), ImageFormat::kBmp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        OpenPackage docx(Docx().Part("word/p", c.bytes, c.contentType).Relate("id", "image", "p"));
+        const Picture picture = docx.Load(u"id").picture;
+        ASSERT_TRUE(picture.bytes);
+        EXPECT_EQ(*picture.bytes, c.bytes);
+        EXPECT_EQ(picture.format, c.format);
+        EXPECT_EQ(picture.hasPlaceableHeader, c.placeable);
+        EXPECT_EQ(docx.Load(u"id").picture.bytes, picture.bytes) << "inflated twice";
+    }
+}
+
+TEST(ImageParts, MissingPartGivesAFrameOrWithoutASizeAMarker)
+{
+    OpenPackage docx(Docx().Relate("id", "image", "gone.png"));
+    CFObj sized;
+    sized.SetDisplaySize(300, 200);
+
+    sized = docx.Load(u"id", sized);
+
+    ASSERT_TRUE(sized.picture.bytes);
+    EXPECT_EQ(*sized.picture.bytes, MakePlaceholderMetafile(300, 200));
+    EXPECT_EQ(sized.picture.format, ImageFormat::kWmf);
+    EXPECT_EQ(sized.partName, u"");
+    EXPECT_EQ(docx.Load(u"id").linkedFileName, u"Unknown Format");
+}
+
+TEST(ImageParts, RelationshipMustBeOfTheTypeAndModeAskedFor)
+{
+    const std::string oleType = "application/vnd.openxmlformats-officedocument.oleObject";
+    OpenPackage docx(Docx()
+                         .Image("inside", "a.png", Png({}, {0}))
+                         .RelateExternal("outside", "image", "http://example.com/a.png?query")
+                         .Part("word/ole", CompoundFile(), oleType)
+                         .Relate("ole", "oleObject", "ole")
+                         .Relate("mistyped", "oleObject", "media/a.png"));
+    CFObj object;
+
+    EXPECT_FALSE(docx.images.ResolveImageRelationship(object, u"inside", Source::kLinked));
+    EXPECT_FALSE(docx.images.ResolveImageRelationship(object, u"outside", Source::kEmbedded));
+    EXPECT_FALSE(docx.images.ResolveImageRelationship(object, u"ole", Source::kEmbedded));
+    EXPECT_TRUE(docx.images.ResolveImageRelationship(object, u"outside", Source::kLinked));
+    EXPECT_EQ(object.linkedFileName, u"http://example.com/a.png");
+    EXPECT_TRUE(docx.images.LoadOleStorage(u"ole"));
+    EXPECT_FALSE(docx.images.LoadOleStorage(u"mistyped"));
+}
+
+} // namespace
+} // namespace zk::test

@@ -1,44 +1,78 @@
 // Rebuilds numbering definitions from the labels that the host keeps with each paragraph, and writes their part.
 #pragma once
 
-#include "core/stream/string_list.h"
-#include "export/fonts/font_list.h"
 #include "export/formats/paragraph_properties.h"
+#include "export/lists/numbering_model.h"
 
-#include <cstdint>
+#include <map>
+#include <utility>
 
 namespace zk::exp {
 
 class PackageParts;
 class StyleSheet;
 
-/// A paragraph or paragraph style with a label, and the look of its first characters. All that it refers to lasts as
-/// long as the call only.
-struct NumberingRequest {
-    const HostParagraphFormat& paragraph;
-    const StringList& strings; ///< Those that the label's ids refer to.
-    const HostFont& font;
-    FontIndex fontIndex = 0;
-    Color color = kNoColor;
-    Color background = kNoColor;
+/// How far one sort of numbered list has counted.
+class ListTrack {
+public:
+    /// Counts a paragraph, and gives its number.
+    std::uint32_t AdvanceListCounter(const NumberingLevel& level);
+
+    /// The paragraph just counted belongs to this num, and so do deeper ones that follow it.
+    void Use(std::size_t level, NumId num);
+
+    NumId NumAt(std::size_t level) const { return levels_[level].num; }
+    bool WasSkipped(std::size_t level) const { return levels_[level].skipped; }
+    std::uint32_t Counter(const LevelLook& look) { return levels_[look.level].counters[look.kind]; }
+
+private:
+    struct Level {
+        PerListKind<std::uint32_t> counters;
+        NumId num = 0;
+        bool skipped = false; ///< A deeper level was entered without it.
+    };
+
+    std::array<Level, kListLevelCount> levels_;
+    std::size_t lastLevel_ = 0;
 };
 
 /// How far the lists of one story have counted. Each story starts with new ones.
-struct ListCounters {}; // TODO(lists)
+struct ListCounters {
+    ListTrack outlines;
+    ListTrack others;
+};
 
-// TODO(lists): all bodies.
 class Numbering {
 public:
-    Numbering(FontList& /*fonts*/, const StyleSheet& /*styles*/) {}
+    Numbering(FontList& fonts, const StyleSheet& styles) : fonts_(fonts), styles_(styles) {}
 
     /// For the paragraph style with this 1-based number.
-    ListReference BuildStyleNumbering(const NumberingRequest& /*request*/, std::uint32_t /*styleNumber*/) { return {}; }
+    ListReference BuildStyleNumbering(const NumberingRequest& request, std::uint32_t styleNumber);
 
     /// For the next list paragraph of a story.
-    ListReference BuildExportNumbering(const NumberingRequest& /*request*/, ListCounters& /*counters*/) { return {}; }
+    ListReference BuildExportNumbering(const NumberingRequest& request, ListCounters& counters);
 
     /// Writes no part when there is no definition.
-    void WriteNumberingPart(PackageParts& /*parts*/) const {}
+    void WriteNumberingPart(PackageParts& parts) const;
+
+private:
+    NumId NumForBullet(const NumberingLevel& level);
+    NumId NumForNumber(NumberingLevel level, ListTrack& track);
+    std::optional<NumId> ContinueList(const NumberingLevel& level, NumId current);
+    NumId FindOrAddOverride(NumberingLevel level, std::size_t definitionIndex);
+    NumId RestartList(const NumberingLevel& level, ListTrack& track);
+    AbstractNumbering& AddDefinition(const NumberingLevel& level);
+
+    FontList& fonts_;
+    const StyleSheet& styles_;
+    NumberingModel model_;
+
+    std::map<LevelLook, NumId> bullets_;
+    /// The bullet lists of the stories. At each level, the first `bulletCounts_` of them are known to define it.
+    std::vector<NumId> bulletLists_;
+    std::array<std::size_t, kListLevelCount> bulletCounts_{};
+
+    std::map<std::pair<std::size_t, LevelLook>, NumId> overrides_; ///< By definition and look.
 };
 
 } // namespace zk::exp

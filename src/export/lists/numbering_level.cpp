@@ -1,0 +1,104 @@
+#include "export/lists/numbering_level.h"
+
+#include "core/text/code_pages.h"
+#include "export/formats/run_format.h"
+
+#include <algorithm>
+
+namespace zk::exp {
+namespace {
+
+constexpr char16_t kSymbolArea = 0xF000;
+constexpr char16_t kDefaultBullet = 0xF0B7;
+constexpr Flags<HostUnderline> kWrittenUnderlines{HostUnderline::kSingle, HostUnderline::kDouble,
+                                                  HostUnderline::kWordsOnly};
+
+/// The pool id of a host string, or else of the single character that stands in for one.
+std::uint32_t MapLevelText(std::uint32_t id, char16_t single, const StringList& strings, StringList& levelTexts)
+{
+    constexpr char16_t kFirstCharacter = 2; // 0 and 1 both mean none
+    if (id != 0)
+        return levelTexts.FindOrAdd(strings.GetAt(id).substr(0, kLongestLabelText));
+    return single < kFirstCharacter ? 0 : levelTexts.FindOrAdd({&single, 1});
+}
+
+void DescribeNumber(NumberingLevel& level, const NumberingRequest& request, StringList& levelTexts)
+{
+    const HostListLabel& label = request.paragraph.label;
+    level.restart = label.flags.Has(HostListFlag::kRestart);
+    level.outline = label.flags.Has(HostListFlag::kOutline);
+    level.start = label.number;
+    level.font = request.fontIndex;
+    level.look.prefix = MapLevelText(label.textBeforeId, label.charBefore, request.strings, levelTexts);
+    level.look.suffixText = MapLevelText(label.textAfterId, label.charAfter, request.strings, levelTexts);
+    level.look.italic = request.font.italic != 0;
+    level.look.strikeOut = request.font.strikeOut != 0;
+    level.look.underline = (request.font.underline & kWrittenUnderlines).ToWord();
+}
+
+/// False when the label names a font that its strings do not hold.
+bool DescribeBullet(NumberingLevel& level, const NumberingRequest& request, FontList& fonts)
+{
+    const HostListLabel& label = request.paragraph.label;
+    level.font = fonts.SymbolFont();
+    level.look.bullet = label.ansiBullet == 0 ? kDefaultBullet : static_cast<char16_t>(kSymbolArea + label.ansiBullet);
+    if (label.bulletSize > 0)
+        level.look.size = FontSize(static_cast<std::int16_t>(-label.bulletSize));
+
+    if (label.bulletFontId != 0 && label.bullet != 0) {
+        if (!request.strings.Holds(label.bulletFontId))
+            return false;
+        if (const FontIndex named = fonts.AddFontByName(request.strings.GetAt(label.bulletFontId))) {
+            const bool isSymbol = fonts.At(named)->charset == Charset::kSymbol;
+            level.font = named;
+            level.look.bullet = isSymbol ? ToSymbolAreaChar(label.bullet) : label.bullet.Get();
+        }
+    }
+    level.look.bulletFont = level.font;
+    return true;
+}
+
+} // namespace
+
+std::size_t LevelOf(const HostListLabel& label)
+{
+    return std::clamp<std::size_t>(label.level, 1, kListLevelCount) - 1;
+}
+
+std::optional<NumberingLevel> MakeNumberingLevel(const NumberingRequest& request, FontList& fonts,
+                                                 StringList& levelTexts)
+{
+    const HostParagraphFormat& paragraph = request.paragraph;
+    const HostListLabel& label = paragraph.label;
+    NumberingLevel level{
+        .look = {.level = LevelOf(label),
+                 .kind = label.kind,
+                 .suffix = label.suffix,
+                 .size = FontSize(request.font.height),
+                 .bold = request.font.weight >= kBoldWeight,
+                 .color = request.color,
+                 .background = request.background},
+        .defined = true,
+        .leftIndent = paragraph.leftIndent,
+        .firstLineIndent = paragraph.firstLineIndent,
+    };
+    if (label.suffix == HostListSuffix::kTab)
+        level.look.tabIndents = {level.leftIndent, level.firstLineIndent};
+
+    if (level.IsBullet())
+        return DescribeBullet(level, request, fonts) ? std::optional(level) : std::nullopt;
+    if (!IsNumbered(label.kind) || label.level > kListLevelCount)
+        return std::nullopt;
+    DescribeNumber(level, request, levelTexts);
+    return level;
+}
+
+NumberingLevel MakeUnusedLevel(std::size_t level, bool bullet, StringList& levelTexts)
+{
+    constexpr int kIndentStep = 360;
+    const LevelLook look = bullet ? LevelLook{.level = level, .kind = HostListKind::kBullet, .bullet = kDefaultBullet}
+                                  : LevelLook{.level = level, .suffixText = levelTexts.FindOrAdd(u".")};
+    return {.look = look, .leftIndent = kIndentStep * static_cast<int>(level + 1), .firstLineIndent = -kIndentStep};
+}
+
+} // namespace zk::exp

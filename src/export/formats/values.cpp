@@ -1,6 +1,5 @@
 #include "export/formats/values.h"
 
-#include "core/stream/host_color.h"
 #include "core/values/units.h"
 
 #include <algorithm>

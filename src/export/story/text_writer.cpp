@@ -19,11 +19,6 @@ constexpr char16_t kColumnBreakCharacter = u'\x0E';
 constexpr char16_t kHyphenCharacter = u'\x1E';
 constexpr char16_t kSoftHyphenCharacter = u'\x1F';
 
-constexpr bool IsSurrogate(char16_t unit)
-{
-    return IsHighSurrogate(unit) || IsLowSurrogate(unit);
-}
-
 /// Whether it goes into `w:t` as it is. The embeddings and overrides of direction do not: `w:rtl` says that.
 constexpr bool IsPlain(char16_t unit)
 {

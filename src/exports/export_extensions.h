@@ -1,0 +1,18 @@
+// Plugs the writers of drawing objects and content controls into an export.
+#pragma once
+
+#include "export/story/extensions.h"
+
+namespace zk {
+
+class FilterExportExtensions final : public exp::ExportExtensions {
+public:
+    std::unique_ptr<exp::ObjectExport> MakeObjectExport(const exp::HostDocument& document,
+                                                        const exp::SectionList& sections,
+                                                        exp::PackageParts& parts) override;
+
+    std::unique_ptr<exp::ContentControlOutput> MakeContentControlOutput(const exp::StoryState& state,
+                                                                        const exp::TableModel& tables) override;
+};
+
+} // namespace zk

@@ -75,7 +75,8 @@ std::optional<ByteBlock> Part::GetData() const
     if (info_.size > kMaxPartSize)
         return std::nullopt;
 
-    const std::uint16_t version = info_.versionNeeded;
+    // Some archivers name their operating system in the high byte.
+    const auto version = static_cast<std::uint8_t>(info_.versionNeeded);
     std::optional<ByteBlock> data;
     if (info_.method == ZipMethod::kDeflated && version == kZipVersionDeflated)
         data = Decompress(stored_, info_.size);

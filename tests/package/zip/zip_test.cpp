@@ -79,6 +79,7 @@ TEST(ZipReading, TellsSoundEntriesFromDamagedOnesAndFromNoArchive)
         {"a comment with a false end record", [](Archive& a) { a.trailer = "PK\5\6" + std::string(30, 'x'); }, "hello"},
         {"a data descriptor", [](Archive& a) { a.local.info = {.flags = ZipFlag::kDataDescriptor, .nameLength = 1}; },
          "hello"},
+        {"a system in the version", [](Archive& a) { a.central.info.versionNeeded = 0x0314; }, "hello"},
         {"stored, wrong bytes", [](Archive& a) { a.Store("jello"); }, "unreadable"},
         {"wrong checksum", [](Archive& a) { a.local.info.crc = 1; }, "unreadable"},
         {"unknown method", [](Archive& a) { a.central.info.method = ZipMethod{12}; }, "unreadable"},

@@ -12,6 +12,9 @@ namespace zk::platform {
 
 bool HasCodePage(std::uint32_t codePage);
 
+/// The number of the system's own code page.
+std::uint32_t AnsiCodePage();
+
 /// Nothing when the code page is unknown.
 std::optional<std::u16string> DecodeText(ByteSpan bytes, std::uint32_t codePage);
 

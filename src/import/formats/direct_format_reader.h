@@ -8,6 +8,7 @@ class ListLabeler;
 class SaxCore;
 class SectionList;
 class StyleApplier;
+struct CharFormat;
 struct CurrentFormats;
 struct StoryState;
 
@@ -28,6 +29,7 @@ public:
 
 private:
     void OnParagraphMarkRunProperty();
+    void ReadRunPropertyInto(CharFormat& format);
     void ReadNumbering();
     void MakeListLabel();
     void NoteSectionBreak();

@@ -50,6 +50,10 @@ private:
     std::array<std::optional<BorderSide>, 6> sides_;
 };
 
+inline constexpr std::int32_t kThinnestBorder = 5;
+
+std::int32_t EighthPointsToTwips(std::int64_t eighths);
+
 /// The width of a border's line. With `artInPoints`, the size of an art border counts whole points.
 std::int32_t BorderLineWidth(const BorderSide& side, bool artInPoints);
 
@@ -68,6 +72,8 @@ struct ShadingRecord {
 enum class WidthType : std::uint8_t { kAuto, kDxa, kNil, kPct };
 
 struct WidthRecord {
+    static constexpr std::int32_t kOnePercent = 50;
+
     WidthType type = WidthType::kDxa;
     std::int32_t value = 0; ///< Twips, or fiftieths of a percent.
 

@@ -20,6 +20,14 @@ inline constexpr auto kCellAlignments = MakeEnumVocabulary<CellAlignment>({u"bot
 ThemeColorRef ReadThemeColorRef(XmlElement element);
 
 ShadingRecord ReadShadingAttributes(XmlElement shading);
+
+/// Into a format; and into a list, to which a w:shd without attributes says nothing.
+inline void ReadShading(XmlElement shading, ShadingRecord& record)
+{
+    record = ReadShadingAttributes(shading);
+}
+void ReadShading(XmlElement shading, std::optional<ShadingRecord>& stated);
+
 BorderSide ReadBorderSideAttributes(XmlElement side);
 
 /// A value whose own unit contradicts the type is 0, and so is one of an unknown type.

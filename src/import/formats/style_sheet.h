@@ -51,6 +51,7 @@ struct StyleRecord {
 
     std::u16string id;
     std::u16string name;
+    std::u16string baseId;
     std::u16string nextId;
     StyleType type = StyleType::kParagraph;
     std::optional<std::uint16_t> builtinNumber;
@@ -73,6 +74,7 @@ struct StyleRecord {
 class StyleSheet {
 public:
     /// Appends a style with the initial formats. It stays in place while others are added; its id must not change.
+    /// Raises ErrInternal when there are more styles than the host can number.
     StyleRecord& Add(std::u16string_view id);
 
     /// Forgets the styles. The default formats stay.

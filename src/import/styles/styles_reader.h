@@ -3,8 +3,6 @@
 
 #include "import/formats/style_sheet.h"
 
-#include <string_view>
-#include <vector>
 
 namespace zk {
 

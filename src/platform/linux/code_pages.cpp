@@ -54,6 +54,11 @@ std::optional<Result> SizeAndConvert(Convert convert)
 
 } // namespace
 
+std::uint32_t AnsiCodePage()
+{
+    return 1252;
+}
+
 bool HasCodePage(std::uint32_t codePage)
 {
     return Open(codePage) != nullptr;

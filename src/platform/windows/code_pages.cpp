@@ -24,6 +24,11 @@ std::optional<Result> SizeAndConvert(std::size_t inputSize, std::uint32_t codePa
 
 } // namespace
 
+std::uint32_t AnsiCodePage()
+{
+    return GetACP();
+}
+
 bool HasCodePage(std::uint32_t codePage)
 {
     return codePage == CP_ACP || IsValidCodePage(codePage);

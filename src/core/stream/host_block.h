@@ -35,12 +35,6 @@ inline constexpr Flags<BlockPart> kBlockTails{BlockPart::kFontTails,     BlockPa
                                               BlockPart::kRunTails,      BlockPart::kParagraphTails,
                                               BlockPart::kObjectEntries, BlockPart::kCellFormatTails};
 
-/// The spans that SetEntryEnd removed, by the 1-based numbers that they had.
-struct RemovedSpans {
-    std::size_t first = 0;
-    std::size_t last = 0;
-};
-
 /// Positions in the records of a block that was read are the host's: they may lie anywhere.
 struct HostBlock {
     /// Position p is text[p - 1]. The closing mark, at position size() + 1, is the string's terminator.
@@ -67,10 +61,6 @@ struct HostBlock {
     const HostFont& FontOf(const HostRun& run) const;
     const HostParagraphFormat& FormatOf(const HostParagraph& paragraph) const;
     const HostCellFormat& FormatOf(const HostCell& cell) const;
-
-    /// Makes the section span at the 0-based `index` end at `last`. The spans behind it give way: they start later,
-    /// or go when they are covered.
-    std::optional<RemovedSpans> SetEntryEnd(std::size_t index, std::uint16_t last);
 
     /// Puts an object character at `position`, or behind the text when that is shorter, and moves every position
     /// behind it. Raises ErrInternal when the block is full.

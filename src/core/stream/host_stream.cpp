@@ -1,0 +1,62 @@
+#include "core/stream/host_stream.h"
+
+#include "core/narrow.h"
+#include "core/stream/block_reader.h"
+
+namespace zk {
+namespace {
+
+/// Stands between the blocks and objects and the document data.
+constexpr U32 kEndOfContent = 0;
+
+} // namespace
+
+HostStreamHeader ReadStreamHeader(ByteSpan stream)
+{
+    Require(stream.size() > sizeof(HostStreamHeader), ErrBadInput);
+    const auto header = ByteReader(stream).Read<HostStreamHeader>();
+    Require(header.version == kStreamVersion, ErrVersion);
+    Require(header.blockCount != 0 && header.firstBlock >= sizeof(HostStreamHeader), ErrBadInput);
+    return header;
+}
+
+HostStream ReadHostStream(ByteSpan stream)
+{
+    const HostStreamHeader header = ReadStreamHeader(stream);
+    ByteReader in(stream);
+    HostStream result;
+    in.Seek(header.firstBlock);
+    result.blockCount = header.blockCount;
+    result.blocks = TakeBlocks(in, header.blockCount);
+
+    if (header.objectCount != 0)
+        in.Seek(header.firstObject);
+    while (result.objects.size() < header.objectCount)
+        result.objects.push_back(ReadPageObject(in));
+
+    in.Skip(sizeof(kEndOfContent));
+    result.docData = ReadDocData(in.Take(in.Read<U32>()));
+    if (result.docData)
+        result.sections = ReadHostSections(in, in.Read<U16>());
+    return result;
+}
+
+ByteBlock WriteHostStream(std::span<const HostBlock* const> blocks, const CDocData& docData,
+                          std::span<const HostSection> sections)
+{
+    ByteBlock stream;
+    ByteWriter out(stream);
+    HostStreamHeader header;
+    header.blockCount = Narrow<std::uint16_t>(blocks.size());
+    out.Write(header);
+    for (const HostBlock* block : blocks)
+        WriteBlock(out, *block);
+    out.Write(kEndOfContent);
+    docData.Serialize(out);
+    out.Write(Narrow<std::uint16_t>(sections.size()));
+    for (const HostSection& section : sections)
+        WriteHostSection(out, section);
+    return stream;
+}
+
+} // namespace zk

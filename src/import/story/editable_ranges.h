@@ -1,0 +1,31 @@
+// The named ranges that a story's bookmarks become. The host takes them only when they nest properly.
+#pragma once
+
+#include "core/stream/block_records.h"
+#include "core/stream/string_list.h"
+
+#include <cstdint>
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace zk {
+
+class EditableRanges {
+public:
+    /// False for a range that starts before an earlier one, equals one, or overlaps one in part.
+    bool AddEditableRange(std::uint32_t start, std::uint32_t end, std::u16string_view name);
+
+    /// By start, and of those that start together the outer ones first. Their names are ids in Names().
+    std::vector<EditableRange> Sorted() const;
+
+    const StringList& Names() const { return names_; }
+
+private:
+    std::vector<EditableRange> ranges_;
+    StringList names_;
+    std::set<std::uint32_t> latestEnds_;  ///< Of the ranges that start where the last one does.
+    std::set<std::uint32_t> earlierEnds_; ///< Of those that start before.
+};
+
+} // namespace zk

@@ -1,0 +1,41 @@
+// Turns the story that has been read into blocks, and files them where the story belongs.
+#pragma once
+
+#include "import/story/text_block.h"
+
+namespace zk {
+
+class ObjectRecordWriter;
+class SectionList;
+class StoryBuilder;
+struct CDocData;
+struct ImportedDocument;
+struct StoryState;
+
+class StoryFinisher {
+public:
+    StoryFinisher(StoryBuilder& builder, StoryState& state, SectionList& sections, ImportedDocument& document,
+                  ObjectRecordWriter& objects)
+        : builder_(builder), state_(state), sections_(sections), document_(document), objects_(objects)
+    {
+    }
+
+    /// The blocks go to the document, to the current section's slot or to the current text box. False when the story
+    /// had no text. Either way the builder is cleared and the story no longer counts as closed.
+    bool FinishStoryIfAny();
+
+private:
+    void FinishStory();
+    void FileInTextBox(BlockList blocks);
+
+    StoryBuilder& builder_;
+    StoryState& state_;
+    SectionList& sections_;
+    ImportedDocument& document_;
+    ObjectRecordWriter& objects_;
+};
+
+/// Gives a text box that has none yet its own document data, with the document's style sheet.
+CDocData& CreateTextBoxDocData(CFIShape& textBox, const CDocData& document);
+
+} // namespace zk

@@ -1,0 +1,31 @@
+// A text block that waits for its place in the stream.
+#pragma once
+
+#include "core/stream/host_block.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zk {
+
+struct CFIShape;
+
+class TBlock {
+public:
+    /// How many characters of the story lie before the next block.
+    std::uint32_t EndOffset() const { return firstOffset + static_cast<std::uint32_t>(content.text.size()); }
+
+    /// Puts an inline object at the 1-based position, and moves the anchors of the drawing objects behind it.
+    void InsertObject(std::uint32_t position, InlineObject object);
+
+    HostBlock content;             ///< Objects are placed into it as it is; it is serialised once, with the stream.
+    std::uint32_t firstOffset = 0; ///< How many characters of the story lie before it.
+
+    /// Those anchored in it, with positions in the block, until they are placed.
+    std::vector<std::shared_ptr<CFIShape>> drawingObjects;
+};
+
+using BlockList = std::vector<std::shared_ptr<TBlock>>;
+
+} // namespace zk

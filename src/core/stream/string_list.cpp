@@ -1,8 +1,5 @@
 #include "core/stream/string_list.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace zk {
 
 std::uint32_t StringList::FindOrAdd(std::u16string_view text)
@@ -23,19 +20,6 @@ void StringList::Reset()
 {
     *this = {};
     Append(u".");
-}
-
-std::vector<std::uint32_t> StringList::SortedPositions() const
-{
-    std::vector<std::uint32_t> sortedIds(Count());
-    std::iota(sortedIds.begin(), sortedIds.end(), 1);
-    std::ranges::sort(sortedIds, {}, [this](std::uint32_t id) { return GetAt(id); });
-
-    std::vector<std::uint32_t> ranks(Count() + 1);
-    std::uint32_t rank = 0;
-    for (const std::uint32_t id : sortedIds)
-        ranks[id] = ++rank;
-    return ranks;
 }
 
 void StringList::Serialize(ByteWriter& out) const

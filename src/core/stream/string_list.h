@@ -35,9 +35,6 @@ public:
     /// Leaves only ".", with id 1.
     void Reset();
 
-    /// At each id, the 1-based rank of its string in ordinal order.
-    std::vector<std::uint32_t> SortedPositions() const;
-
     std::uint64_t SerializedSize() const { return serializedSize_; }
 
     /// The strings with their terminators. The count is the owner's to store.

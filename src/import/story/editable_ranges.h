@@ -24,7 +24,8 @@ public:
 private:
     std::vector<EditableRange> ranges_;
     StringList names_;
-    std::set<std::uint32_t> latestEnds_;  ///< Of the ranges that start where the last one does.
+    std::uint32_t latestStart_ = 0;
+    std::set<std::uint32_t> latestEnds_;  ///< Of the ranges that start there.
     std::set<std::uint32_t> earlierEnds_; ///< Of those that start before.
 };
 

@@ -1,14 +1,13 @@
 // Turns the story that has been read into blocks, and files them where the story belongs.
 #pragma once
 
-#include "import/story/text_block.h"
-
 namespace zk {
 
 class ObjectRecordWriter;
 class SectionList;
 class StoryBuilder;
 struct CDocData;
+struct CFIShape;
 struct ImportedDocument;
 struct StoryState;
 
@@ -26,7 +25,6 @@ public:
 
 private:
     void FinishStory();
-    void FileInTextBox(BlockList blocks);
 
     StoryBuilder& builder_;
     StoryState& state_;

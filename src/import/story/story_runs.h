@@ -76,7 +76,11 @@ public:
     std::vector<StoryRun> Finish();
 
 private:
-    enum class Pending : std::uint8_t { kNothing, kJoin, kErase };
+    enum class Pending : std::uint8_t {
+        kNothing,
+        kJoin,  ///< It becomes one with those of its neighbours that have its format.
+        kErase, ///< Likewise, but when it is empty it goes.
+    };
 
     struct Entry {
         StoryRun run;

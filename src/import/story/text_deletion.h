@@ -38,7 +38,7 @@ public:
 
 private:
     std::vector<TextRange> ranges_;
-    std::vector<std::uint32_t> removedBefore_; ///< For each range, the length of those before it.
+    std::vector<std::uint32_t> removedBefore_; ///< For each range, and for the end, the length of those before.
 };
 
 } // namespace zk

@@ -1,0 +1,36 @@
+#include "import/story/editable_ranges.h"
+
+#include "core/narrow.h"
+
+#include <algorithm>
+
+namespace zk {
+
+bool EditableRanges::AddEditableRange(std::uint32_t start, std::uint32_t end, std::u16string_view name)
+{
+    if (start < latestStart_)
+        return false;
+    if (start > latestStart_) {
+        earlierEnds_.merge(latestEnds_);
+        latestEnds_.clear();
+        latestStart_ = start;
+    }
+
+    const auto nextEnd = earlierEnds_.upper_bound(start);
+    const bool overlaps = nextEnd != earlierEnds_.end() && *nextEnd < end;
+    if (overlaps || !latestEnds_.insert(end).second)
+        return false;
+    ranges_.push_back(MakeRange(RangeKind::kBookmark, start, end, Narrow<std::uint16_t>(names_.FindOrAdd(name))));
+    return true;
+}
+
+std::vector<EditableRange> EditableRanges::Sorted() const
+{
+    std::vector<EditableRange> sorted = ranges_;
+    std::ranges::sort(sorted, [](const EditableRange& a, const EditableRange& b) {
+        return a.start != b.start ? a.start < b.start : a.end > b.end;
+    });
+    return sorted;
+}
+
+} // namespace zk

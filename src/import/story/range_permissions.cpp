@@ -1,0 +1,72 @@
+#include "import/story/range_permissions.h"
+
+#include "core/stream/string_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zk {
+
+std::optional<PermissionHandle> RangePermissions::Begin(std::int32_t id, std::uint32_t editor,
+                                                        std::optional<std::uint32_t> column, std::uint32_t textLength)
+{
+    const PermissionHandle handle = permissions_.size();
+    if (handles_.contains(id))
+        return std::nullopt;
+
+    RangePermData& permission = permissions_.emplace_back();
+    permission.editor = editor;
+    permission.ofColumn = column.has_value();
+    if (column.value_or(0) == 0)
+        permission.start = textLength;
+    handles_.emplace(id, handle);
+    log_.Note(handle, textLength);
+    return handle;
+}
+
+void RangePermissions::End(std::int32_t id, std::uint32_t textLength)
+{
+    const auto found = handles_.find(id);
+    if (found == handles_.end())
+        return;
+    RangePermData& permission = permissions_[found->second];
+    if (!permission.ended && !permission.ofColumn) {
+        permission.end = textLength;
+        log_.Note(found->second, textLength);
+    }
+    permission.ended = true;
+}
+
+void RangePermissions::SetCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength)
+{
+    permissions_[permission].start = cell.first - 1;
+    permissions_[permission].end = cell.last;
+    log_.Note(permission, textLength);
+}
+
+void RangePermissions::ShiftRangePermissions(const TextDeletion& deletion)
+{
+    for (const PermissionHandle handle : log_.ItemsMovedBy(deletion)) {
+        RangePermData& permission = permissions_[handle];
+        if (permission.start)
+            permission.start = deletion.MapEnd(*permission.start);
+        if (permission.end)
+            permission.end = deletion.MapEnd(*permission.end);
+    }
+}
+
+std::vector<PermissionRange> RangePermissions::FinishRangePermissions(const StringList& editors) const
+{
+    std::vector<PermissionRange> ranges;
+    for (const RangePermData& permission : permissions_) {
+        if (permission.editor != 0 && permission.ended && permission.start && permission.start < permission.end)
+            ranges.push_back({*permission.start, *permission.end, permission.editor});
+    }
+    std::ranges::sort(ranges, {}, [&editors](const PermissionRange& range) {
+        return std::tuple(range.start, range.end, editors.GetAt(range.editor));
+    });
+    ranges.erase(std::unique(ranges.begin(), ranges.end()), ranges.end());
+    return ranges;
+}
+
+} // namespace zk

@@ -24,8 +24,10 @@ inline std::u16string TextOf(const HostBlock& block, const HostRun& run)
 
 /// The text of a paragraph or a cell, with its marks but for the closing one.
 template <class Stretch>
-std::u16string TextOf(const HostBlock& block, const Stretch& stretch)
-    requires requires { stretch.last; }
+std::u16string TextOf(const HostBlock& block, const Stretch& stretch) requires requires
+{
+    stretch.last;
+}
 {
     return block.text.substr(stretch.first - 1u, stretch.last + 1u - stretch.first);
 }

@@ -15,6 +15,7 @@ struct ImportedDocument {
     CDocData data;
     std::vector<std::shared_ptr<TBlock>> blocks; ///< Of the main text.
     StringList names;                            ///< Of objects, and the texts and fonts of list labels.
+    StringList styleStrings;                     ///< Those of `data` before the names of its ranges joined them.
     StringList editors;                          ///< Of range permissions.
 };
 

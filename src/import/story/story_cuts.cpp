@@ -1,5 +1,7 @@
 #include "import/story/story_cuts.h"
 
+#include "core/text/utf8.h"
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -11,11 +13,6 @@ constexpr std::uint32_t kPreferredLength = 20000;
 constexpr std::uint32_t kShortLength = 10000; ///< A block takes more table rows rather than end before this.
 constexpr std::uint32_t kLongestParagraph = 64000;
 constexpr std::uint32_t kEarliestLineBreak = 40001;
-
-constexpr bool IsHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
 
 /// A place where tables let a block end: before one, behind a row, or at the end of the story.
 struct Candidate {

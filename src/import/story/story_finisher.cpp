@@ -39,11 +39,12 @@ void StoryFinisher::FinishStory()
         sections_.Current().stories[state_.slot].block = assembler.BuildTruncatedBlock();
     } else if (state_.InMainText()) {
         document_.blocks = assembler.BuildBlocks();
+        document_.styleStrings = document_.data.strings;
         document_.data.SetEditableRanges(story.editableRanges, story.rangeNames);
     } else if (CFIShape* textBox = state_.textBox) {
         if (story.text.size() > 1 || IsMeantForText(*textBox))
             textBox->textBlocks = assembler.BuildBlocks();
-        CreateTextBoxDocData(*textBox, document_.data).SetEditableRanges(story.editableRanges, story.rangeNames);
+        CreateTextBoxDocData(*textBox, document_).SetEditableRanges(story.editableRanges, story.rangeNames);
     }
 }
 

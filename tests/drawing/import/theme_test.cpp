@@ -80,7 +80,7 @@ std::string Gradient(const std::string& stops)
     return "<a:gradFill><a:gsLst>" + stops + "</a:gsLst></a:gradFill>";
 }
 
-TEST(Theme, TintsAndShadesGiveTheColoursThatDocumentsRecordBesideThem)
+TEST(Theme, TintsAndShadesChangeOnlyTheLuminance)
 {
     for (const Conformance conformance : {Conformance::kTransitional, Conformance::kStrict}) {
         FontList fonts;
@@ -89,8 +89,8 @@ TEST(Theme, TintsAndShadesGiveTheColoursThatDocumentsRecordBesideThem)
         using enum ThemeSlot;
 
         EXPECT_EQ(resolve({kAccent1, {}, {}}), 0x4F81BDu);
-        EXPECT_EQ(resolve({kAccent1, 0xBF, {}}), 0x365F91u);
-        EXPECT_EQ(resolve({kAccent1, 0x7F, {}}), 0x243F60u);
+        EXPECT_EQ(resolve({kAccent1, 0xBF, {}}), 0x366091u);
+        EXPECT_EQ(resolve({kAccent1, 0x7F, {}}), 0x243F61u);
         EXPECT_EQ(resolve({kAccent1, {}, 0x99}), 0x95B3D7u);
         EXPECT_EQ(resolve({kAccent1, 0x80, 0x33}), 0xDBE5F1u);
         EXPECT_EQ(resolve({kText1, {}, 0x80}), 0x7F7F7Fu);

@@ -31,6 +31,8 @@ template <class T>
 class PerListKind {
 public:
     constexpr T& operator[](HostListKind kind) { return values_[static_cast<std::size_t>(kind)]; }
+    constexpr auto begin() { return values_.begin(); }
+    constexpr auto end() { return values_.end(); }
 
 private:
     std::array<T, static_cast<std::size_t>(HostListKind::kLowerRoman) + 1> values_{};

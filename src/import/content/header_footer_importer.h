@@ -1,0 +1,51 @@
+// Reads the headers and footers that the sections name. Sections that name the same part share its story.
+#pragma once
+
+#include "import/state/sections.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace zk {
+
+class FontSelector;
+class ListLabels;
+class PackageReader;
+class StoryPasses;
+class TextBoxImporter;
+class XmlDocument;
+struct StoryState;
+
+class HeaderFooterImporter {
+public:
+    HeaderFooterImporter(PackageReader& package, StoryState& story, SectionList& sections, FontSelector& fonts,
+                         ListLabels& lists, StoryPasses& passes, TextBoxImporter& textBoxes)
+        : package_(package), story_(story), sections_(sections), fonts_(fonts), lists_(lists), passes_(passes),
+          textBoxes_(textBoxes)
+    {
+    }
+
+    void ImportHeadersFooters();
+
+private:
+    void FillSlot(std::size_t index, HeaderFooterSlot slot);
+    void PassOn(std::size_t index, HeaderFooterSlot slot);
+    void Share(std::size_t index, HeaderFooterSlot slot, std::size_t owner);
+    void ImportPart(std::size_t index, HeaderFooterSlot slot);
+    std::optional<XmlDocument> ParsePart(std::u16string_view name, HeaderFooterSlot slot);
+
+    PackageReader& package_;
+    StoryState& story_;
+    SectionList& sections_;
+    FontSelector& fonts_;
+    ListLabels& lists_;
+    StoryPasses& passes_;
+    TextBoxImporter& textBoxes_;
+
+    /// By a part's name, the index of the first section that showed it in the slot.
+    PerSlot<std::map<std::u16string, std::size_t>> owners_;
+};
+
+} // namespace zk

@@ -1,0 +1,60 @@
+#include "import/content/text_box_importer.h"
+
+#include "core/narrow.h"
+#include "import/content/story_passes.h"
+#include "import/state/story_state.h"
+#include "import/story/story_finisher.h"
+#include "import/story/text_block.h"
+#include "package/opc/package_reader.h"
+#include "package/xml/names.h"
+
+#include <utility>
+
+namespace zk {
+namespace {
+
+std::int32_t InnerWidth(const CFIShape& shape)
+{
+    const std::int64_t line = shape.flags.Has(ShapeFlag::kHasLine) ? shape.lineWidth : 0;
+    return Saturate<std::int32_t>(shape.box.Width() - 2 * line - shape.textInsets.left - shape.textInsets.right);
+}
+
+} // namespace
+
+void TextBoxImporter::ImportTextBoxes(StoryKind kind, std::span<const std::shared_ptr<TBlock>> blocks)
+{
+    const StoryKind outer = std::exchange(story_.kind, kind);
+    for (const auto& block : blocks)
+        Visit(block->drawingObjects);
+    story_.kind = outer;
+}
+
+void TextBoxImporter::Visit(const ShapeList& shapes)
+{
+    for (const auto& shape : shapes) {
+        const auto xml = std::exchange(shape->textBoxXml, std::nullopt);
+        if (shape->IsDropped())
+            continue;
+        if (shape->IsGroup())
+            Visit(shape->children);
+        else if (xml)
+            ImportTextBox(*shape, *xml);
+    }
+}
+
+void TextBoxImporter::ImportTextBox(CFIShape& shape, std::u16string_view xml)
+{
+    const XmlDocument document = package_.Parser().Parse(xml);
+    const NameToken root = document.Root().Name().Transitional();
+    Require(root == w::txbxContent || root == wne::txbxContent, ErrBadDocument);
+
+    CreateTextBoxDocData(shape, document_);
+    sections_.MakeCurrent(shape.place.sectionIndex);
+    story_.textBox = &shape;
+    story_.textBoxWidth = InnerWidth(shape);
+    passes_.ReadStructure(document);
+    passes_.ReadContent(document);
+    story_.textBox = nullptr;
+}
+
+} // namespace zk

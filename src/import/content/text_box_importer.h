@@ -1,0 +1,39 @@
+// Reads the stories of text boxes, which were put aside as XML while the story around them was read.
+#pragma once
+
+#include "drawing/model/shape.h"
+
+#include <memory>
+#include <span>
+
+namespace zk {
+
+class PackageReader;
+class SectionList;
+class StoryPasses;
+struct CDocData;
+struct StoryState;
+
+class TextBoxImporter {
+public:
+    TextBoxImporter(PackageReader& package, StoryState& story, SectionList& sections, const CDocData& document,
+                    StoryPasses& passes)
+        : package_(package), story_(story), sections_(sections), document_(document), passes_(passes)
+    {
+    }
+
+    /// Those of the blocks' objects, as stories of the given kind. The blocks' part must still be the current one.
+    void ImportTextBoxes(StoryKind kind, std::span<const std::shared_ptr<TBlock>> blocks);
+
+private:
+    void Visit(const ShapeList& shapes);
+    void ImportTextBox(CFIShape& shape, std::u16string_view xml);
+
+    PackageReader& package_;
+    StoryState& story_;
+    SectionList& sections_;
+    const CDocData& document_;
+    StoryPasses& passes_;
+};
+
+} // namespace zk

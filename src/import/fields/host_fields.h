@@ -1,0 +1,51 @@
+// Opens and closes the host fields of a story, for fields, links, bookmarks, objects and content controls alike.
+#pragma once
+
+#include "core/stored.h"
+#include "import/story/field_records.h"
+#include "import/story/story_runs.h"
+
+#include <cstdint>
+
+namespace zk {
+
+class RunOutput;
+class StoryBuilder;
+
+/// What becomes of a host field that no run carries when it is closed. After text it gets a marker run, else it goes.
+enum class EmptyField : std::uint8_t {
+    kTakesEmptyRun = 1, ///< It takes over an empty last run that has no field.
+    kGetsSpace = 2,     ///< After an empty run it gets a space to cover.
+    kIsDropped = 4,     ///< It goes in any case.
+};
+
+/// At most one host field is open at a time; the runs that are flushed meanwhile carry it.
+class HostFields {
+public:
+    HostFields(StoryBuilder& builder, RunOutput& runs) : builder_(builder), runs_(runs) {}
+
+    /// The open field; false when there is none.
+    const FieldMark& Current() const;
+
+    /// Adds the record under the next id, and opens that field.
+    FieldId OpenHostField(FieldRecord record, std::uint8_t subKind = 0);
+
+    void CloseHostField(Flags<EmptyField> whenEmpty = {});
+
+    /// Takes a field, open or not, out of the story. With `dropEmpty`, a marker that was its only run goes too.
+    void DropHostField(FieldId id, bool dropEmpty);
+
+    /// For the next story, which numbers its fields from 1 again.
+    void Reset();
+
+private:
+    /// False when the field is to go.
+    bool MarkEmptyField(Flags<EmptyField> whenEmpty);
+    void GiveBack(FieldId id);
+
+    StoryBuilder& builder_;
+    RunOutput& runs_;
+    FieldId lastId_ = 0;
+};
+
+} // namespace zk

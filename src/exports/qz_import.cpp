@@ -1,7 +1,18 @@
+#include "contentcontrols/import/control_reader.h"
+#include "drawing/import/drawing_import.h"
 #include "exports/frame.h"
-#include "qz/filter.h"
+#include "import/import.h"
 
-uint32_t QZ_CALL QZ_Import(QZ_Memory, QZ_File, const void*, uintptr_t*, HostSettings*, void*)
+#include <qz/filter.h>
+
+#include <memory>
+
+uint32_t QZ_CALL QZ_Import(QZ_Memory package, QZ_File file, const void* bytes, uintptr_t* versionAndResult,
+                           HostSettings* settings, void*)
 {
-    return zk::RunInFrame([] { zk::ThrowInternalError(); }); // TODO(driver)
+    return zk::RunInFrame([&] {
+        zk::HostCall host({package, file, bytes, versionAndResult, settings});
+        const zk::ImportExtensions extensions{zk::MakeDrawingImport, zk::MakeContentControlImport};
+        std::make_unique<zk::CImport>(host, extensions)->RunImport();
+    });
 }

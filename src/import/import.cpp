@@ -1,0 +1,41 @@
+#include "import/import.h"
+
+#include "import/fonts/font_table_reader.h"
+
+namespace zk {
+
+void CImport::RunImport()
+{
+    readers_.package.Open(host_.ReadPackage());
+    ReadDocumentParts();
+    ReadStories();
+    HandBack();
+}
+
+/// Each of these may need what an earlier one has read.
+void CImport::ReadDocumentParts()
+{
+    readers_.propertiesReader.LoadPropertyParts(readers_.options);
+    readers_.document.data.title = readers_.properties.title;
+    readers_.document.data.linkBase = readers_.links.SetLinkBase(readers_.options, readers_.properties.hyperlinkBase);
+    LoadFontTable(readers_.package, readers_.sax, readers_.fontList);
+    readers_.drawings->LoadThemePart();
+    readers_.settingsReader.LoadSettingsPart();
+}
+
+void CImport::ReadStories()
+{
+    readers_.mainText.ReadStructure();
+    readers_.numberingReader.LoadNumberingPart();
+    readers_.stylesReader.LoadStylesPart();
+    readers_.mainText.ReadContent();
+    readers_.headersFooters.ImportHeadersFooters();
+}
+
+void CImport::HandBack()
+{
+    const ByteBlock stream = readers_.assembler.BuildResultStream(nullptr); // TODO(vml): the placement of objects
+    host_.HandBack(GlobalMem::FromBytes(stream), readers_.document.data.page, readers_.properties);
+}
+
+} // namespace zk

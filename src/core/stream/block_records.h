@@ -13,6 +13,9 @@ inline constexpr char16_t kStoryEndMark = u'\x00'; ///< The mark of a block's la
 inline constexpr char16_t kObjectCharacter = u'\x01';
 inline constexpr char16_t kParagraphMark = u'\x0A';
 inline constexpr char16_t kLineBreak = u'\x0B';
+inline constexpr char16_t kPageBreak = u'\x0C';
+inline constexpr char16_t kColumnBreak = u'\x0E';
+inline constexpr char16_t kSoftHyphen = u'\x1F';
 
 /// The highest position of a block, that of its closing mark.
 inline constexpr std::uint32_t kMaxBlockPosition = 0xFFFF;

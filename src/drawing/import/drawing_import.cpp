@@ -1,5 +1,9 @@
 #include "drawing/import/drawing_import.h"
 
+#include "drawing/import/color_reader.h"
+#include "drawing/import/fill_reader.h"
+#include "drawing/import/line_reader.h"
+#include "drawing/import/theme_reader.h"
 #include "import/import_readers.h"
 
 namespace zk {
@@ -10,13 +14,17 @@ class DrawingReaders final : public DrawingImport {
 public:
     explicit DrawingReaders(ImportReaders& import) : import_(import) {}
 
-    void LoadThemePart() override { import_.theme.SetAllFonts(import_.fontList.DefaultFont()); } // TODO(objects)
+    void LoadThemePart() override { theme_.LoadThemePart(); }
     void BeginDrawing() override {}         // TODO(shapes)
     void ReadObjectAttributes() override {} // TODO(vml)
     void BeginVmlPicture() override {}      // TODO(vml)
 
 private:
     ImportReaders& import_;
+    ColorReader colors_{import_.sax, import_.theme};
+    FillReader fills_{import_.sax, colors_};
+    LineReader lines_{import_.sax, fills_};
+    ThemeReader theme_{import_.sax, import_.package, import_.fontList, import_.theme, colors_, fills_, lines_};
 };
 
 } // namespace

@@ -14,10 +14,7 @@
 namespace zk::exp {
 namespace {
 
-constexpr char16_t kPageBreakCharacter = u'\x0C';
-constexpr char16_t kColumnBreakCharacter = u'\x0E';
 constexpr char16_t kHyphenCharacter = u'\x1E';
-constexpr char16_t kSoftHyphenCharacter = u'\x1F';
 
 /// Whether it goes into `w:t` as it is. The embeddings and overrides of direction do not: `w:rtl` says that.
 constexpr bool IsPlain(char16_t unit)
@@ -152,10 +149,10 @@ void TextWriter::WriteCharacter(char16_t character)
         if (!state_.paragraphIsCut || state_.blockPosition != state_.paragraph.last)
             WriteBreak("textWrapping");
         return;
-    case kPageBreakCharacter: return WriteBreak("page");
-    case kColumnBreakCharacter: return WriteBreak("column");
+    case kPageBreak: return WriteBreak("page");
+    case kColumnBreak: return WriteBreak("column");
     case kHyphenCharacter:
-    case kSoftHyphenCharacter: FlushOrBeginRun().AddChild(w::softHyphen); return;
+    case kSoftHyphen: FlushOrBeginRun().AddChild(w::softHyphen); return;
     default:
         if (IsPlain(character))
             text_ += character;

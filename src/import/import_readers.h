@@ -116,20 +116,20 @@ struct ImportReaders {
     SectionReader sectionReader{sax, package, settings, theme};
     StructureReader structure{sax, story, sections, sectionReader, outlines, document.data.page};
     RunReader runReader{sax, story, sections, formats, directFormats, fontList, fonts, runs, fields, *drawings};
-    ParagraphReader paragraphReader{sax, story, formats, directFormats, styleApplier, fonts, formatMaker,
-                                    listLabels, runs, paragraphs, fields, tables, content};
-    ContentReader content{sax, paragraphReader, runReader, tables, fields, bookmarks, permissions, *controls,
-                          runs, paragraphs};
+    ParagraphReader paragraphReader{sax,        story, formats,    directFormats, styleApplier, fonts,  formatMaker,
+                                    listLabels, runs,  paragraphs, fields,        tables,       content};
+    ContentReader content{sax,       paragraphReader, runReader, tables, fields,
+                          bookmarks, permissions,     *controls, runs,   paragraphs};
     StoryPasses passes{sax, story, sections, structure, content, runReader, hostFields, finisher};
 
     // The parts of the package
     PropertiesReader propertiesReader{sax, package, properties, settings};
     SettingsReader settingsReader{sax, package, settings, properties.protection, theme};
     NumberingReader numberingReader;
-    HostStyleSheetBuilder hostStyles{story, styles, formats, fonts, formatMaker, listLabels, document.names,
-                                     document.data};
+    HostStyleSheetBuilder hostStyles{story,       styles,     formats,        fonts,
+                                     formatMaker, listLabels, document.names, document.data};
     StylesReader stylesReader{package, sax, story, theme, fontList, formats, directFormats, styles, hostStyles};
-    TextBoxImporter textBoxes{package, story, sections, document.data, passes};
+    TextBoxImporter textBoxes{package, story, sections, document, passes};
     MainTextImporter mainText{package, theme, sections, document, builder, passes, textBoxes};
     HeaderFooterImporter headersFooters{package, story, sections, fonts, listLabels, passes, textBoxes};
 };

@@ -11,12 +11,12 @@ namespace zk {
 class PackageReader;
 class SectionList;
 class StoryPasses;
-struct CDocData;
+struct ImportedDocument;
 struct StoryState;
 
 class TextBoxImporter {
 public:
-    TextBoxImporter(PackageReader& package, StoryState& story, SectionList& sections, const CDocData& document,
+    TextBoxImporter(PackageReader& package, StoryState& story, SectionList& sections, const ImportedDocument& document,
                     StoryPasses& passes)
         : package_(package), story_(story), sections_(sections), document_(document), passes_(passes)
     {
@@ -32,7 +32,7 @@ private:
     PackageReader& package_;
     StoryState& story_;
     SectionList& sections_;
-    const CDocData& document_;
+    const ImportedDocument& document_;
     StoryPasses& passes_;
 };
 

@@ -78,7 +78,7 @@ TEST(Content, EachRunStartsFromTheParagraphAndTheMarkHasItsOwnFormat)
                    ParagraphXml(RunXml("d", "<w:b/>")));
     EXPECT_THAT(TextsOf(stream.blocks[0], stream.blocks[0].runs), ElementsAre(u"a", u"bc", u"\n", u"d", u"\n"));
     EXPECT_EQ(stream.runs[2].format.italic, 1);
-    EXPECT_EQ(stream.runs[4].format, stream.runs[1].format);
+    EXPECT_EQ(stream.runs[4].font, stream.runs[1].font);
 }
 
 TEST(Content, TheAddedFinalParagraphHasNoBorderOrShading)
@@ -113,9 +113,9 @@ TEST(Content, PermissionsNeedAnEditorOrEveryone)
         const std::string number = "w:id='" + std::to_string(id) + "' ";
         return "<w:permStart " + number + attributes + "/>" + RunXml("xx") + "<w:permEnd " + number + "/>";
     };
-    const DecodedStream stream = ImportBody(
-        ParagraphXml(range(1, "w:ed='ann'") + range(2, "w:edGrp='everyone'") + range(3, "w:edGrp='owners'") +
-                     range(4, "") + range(5, "w:ed='bob' w:colFirst='1' w:colLast='3'")));
+    const DecodedStream stream =
+        ImportBody(ParagraphXml(range(1, "w:ed='ann'") + range(2, "w:edGrp='everyone'") + range(3, "w:edGrp='owners'") +
+                                range(4, "") + range(5, "w:ed='bob' w:colFirst='1' w:colLast='3'")));
 
     const HostBlock& block = stream.blocks[0];
     std::vector<std::tuple<std::uint32_t, std::uint32_t, std::u16string_view>> found;

@@ -2,7 +2,9 @@
 
 #include "drawing/import/color_reader.h"
 #include "drawing/import/fill_reader.h"
+#include "drawing/import/image_parts.h"
 #include "drawing/import/line_reader.h"
+#include "drawing/import/shape_builder.h"
 #include "drawing/import/theme_reader.h"
 #include "import/import_readers.h"
 
@@ -25,6 +27,8 @@ private:
     FillReader fills_{import_.sax, colors_};
     LineReader lines_{import_.sax, fills_};
     ThemeReader theme_{import_.sax, import_.package, import_.fontList, import_.theme, colors_, fills_, lines_};
+    ImageParts images_{import_.package, import_.links};
+    ShapeBuilder shapes_{import_.story, import_.sections, import_.settings, import_.document.names, import_.builder};
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "support/fixed_fonts.h"
 #include "support/system.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -188,21 +188,24 @@ TEST(Import, ASmallDocumentByteByByte)
     docx.CoreProperties("<dc:title>T</dc:title>");
 
     Expected e;
-    e.Words({1800, 1}).Longs({14}).Words({0}).Longs({0});           // stream header
-    e.Words({3, 2, 'H', 'i', '\n', 0});                             // text
-    e.Longs({352}).Words({1, 1, 2, 1, 0, 0, 0, 0, 0x9D});           // body header
-    e.Words({1, 1, 3, 0}).Longs({kAuto}).Words({0, 0}).Longs({kNone}); // run
+    e.Words({1800, 1}).Longs({14}).Words({0}).Longs({0});                    // stream header
+    e.Words({3, 2, 'H', 'i', '\n', 0});                                      // text
+    e.Longs({446}).Words({1, 1, 2, 2, 0, 0, 0, 0, 0x9D});                    // body header
+    e.Words({1, 1, 3, 0}).Longs({kAuto}).Words({0, 0}).Longs({kNone});       // run
     e.Words({-200, 0, 0, 0, 700}).Bytes({0, 0, 0, 0, 0, 0, 2, 0}).Zeros(32); // font
-    e.Words({1, 1, 3, 1, 4, 4});                                    // paragraphs
-    e.Words({0x8020, 0, 0, 0, 0, 120, 100, 0x0220, 15, 0});         // their format
-    for (int stop = 1; stop <= 14; ++stop)
-        e.Bytes({1}).Words({720 * stop});
+    e.Words({1, 1, 3, 2, 4, 4});                                             // paragraphs
+    for (const int borderFlags : {0x02A0, 0x0220}) {                         // their formats
+        e.Words({0x8020, 0, 0, 0, 0, 120, 100, borderFlags, 15, 0});
+        for (int stop = 1; stop <= 14; ++stop)
+            e.Bytes({1}).Words({720 * stop});
+    }
     e.Zeros(16).Words({'A', 'r', 'i', 'a', 'l'}).Zeros(54); // font tail
-    e.Words({1}).Zeros(22).Longs({kAuto, kNone});           // list label
-    e.Words({0, 0, 0x407}).Zeros(12);                       // run tail
-    e.Zeros(2 * 18);                                        // paragraph tails
-    e.Words({1, 1, 1, 4}).Zeros(16);                        // section span
-    e.Longs({0});                                           // end of the blocks
+    e.Words({1}).Zeros(22).Longs({kAuto, kNone});           // list labels
+    e.Words({1}).Zeros(22).Longs({kAuto, kNone});
+    e.Words({0, 0, 0x407}).Zeros(12); // run tail
+    e.Zeros(2 * 18);                  // paragraph tails
+    e.Words({1, 1, 1, 4}).Zeros(16);  // section span
+    e.Longs({0});                     // end of the blocks
 
     e.Longs({52}).Words({48, 0}).Longs({11906, 16838}).Words({1000, 1100, 1200, 1300}); // document data
     e.Longs({0x80000000, 0}).Words({4}).Zeros(18).Words({'T', 0});
@@ -212,7 +215,8 @@ TEST(Import, ASmallDocumentByteByByte)
     e.Words({1}).Zeros(26);                                                  // columns
     e.Words({44}).Zeros(16).Longs({kAuto, kAuto, kAuto, kAuto, 7}).Zeros(6); // page borders
 
-    EXPECT_THAT(RunImport(docx.Build()).stream, testing::ElementsAreArray(e.bytes));
+    const ByteBlock stream = RunImport(docx.Build()).stream;
+    EXPECT_TRUE(stream == e.bytes) << "from byte " << std::ranges::mismatch(stream, e.bytes).in1 - stream.begin();
 }
 
 TEST(Import, ALongStoryKeepsEveryCharacterInItsSection)
@@ -225,7 +229,8 @@ TEST(Import, ALongStoryKeepsEveryCharacterInItsSection)
             const std::string number = std::to_string(section) + "." + std::to_string(paragraph);
             const bool ends = paragraph == 699 && section + 1 < kSections;
             body += ParagraphXml(RunXml(number, "<w:b/>") + RunXml(" text 😀 Жук"), ends ? "<w:sectPr/>" : "");
-            expected[static_cast<std::size_t>(section)] += std::u16string(number.begin(), number.end()) + u" text 😀 Жук\n";
+            expected[static_cast<std::size_t>(section)] +=
+                std::u16string(number.begin(), number.end()) + u" text 😀 Жук\n";
         }
     }
     const DecodedStream stream = ImportBody(body + "<w:sectPr/>");

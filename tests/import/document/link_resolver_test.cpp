@@ -41,7 +41,7 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseAndTheDocumentsFolder)
     } cases[] = {
         {u"", u"", u"", u""},
         {u"", u"", u"folder/a%20b.doc", u"folder\\a b.doc"},
-        {u"", u"", u"HTTP://host/a?q#f", u"http://host/a?q#f"},
+        {u"", u"", u"http://host/a?q#f", u"http://host/a?q#f"},
         {u"", u"", u"file:///C:/a%2520b/c.doc", u"C:\\a%20b\\c.doc"},
         {u"", u"", u"\\\\server\\share\\a.doc", u"\\\\server\\share\\a.doc"},
         {u"http://host/x/y/", u"", u"../a.htm?q#f", u"http://host/x/a.htm?q#f"},

@@ -1,0 +1,97 @@
+// Documents that go in and come out again.
+#include "support/export.h"
+
+#include <gmock/gmock.h>
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+
+XmlPackage TwoTrips(const Docx& docx)
+{
+    return XmlPackage(RoundTripBytes(RoundTripBytes(docx.Build())));
+}
+
+TEST(RoundTrip, KeepsTextFormatsAndStyles)
+{
+    Docx docx(ParagraphXml(RunXml("plain ") + RunXml("loud", "<w:b/><w:color w:val='C00000'/>"),
+                           "<w:pStyle w:val='Head'/><w:jc w:val='center'/>") +
+              "<w:p/>");
+    docx.Styles("<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/></w:style>"
+                "<w:style w:type='paragraph' w:styleId='Head'><w:name w:val='heading 1'/><w:basedOn w:val='Normal'/>"
+                "<w:rPr><w:sz w:val='40'/></w:rPr></w:style>");
+    const XmlPackage package = TwoTrips(docx);
+    const Xml document = package.Document();
+    EXPECT_THAT(document.Values("//w:p"), ElementsAre("plain loud", ""));
+    EXPECT_EQ(document.Value("//w:p[1]//w:pStyle/@w:val"), "heading 1");
+    EXPECT_EQ(document.Value("//w:p[1]//w:jc/@w:val"), "center");
+    EXPECT_EQ(document.Markup("//w:r/w:rPr/*"), "<w:b/><w:color w:val='C00000'/>");
+    EXPECT_EQ(package.Part("word/styles.xml").Value("//w:style[@w:styleId='heading 1']//w:sz/@w:val"), "40");
+}
+
+TEST(RoundTrip, KeepsThePropertiesAndThePage)
+{
+    Docx docx(
+        "<w:p/><w:sectPr><w:pgSz w:w='16838' w:h='11906' w:orient='landscape'/><w:pgMar w:top='500' w:right='600' "
+        "w:bottom='700' w:left='800' w:header='300' w:footer='400' w:gutter='0'/></w:sectPr>");
+    docx.BeforeBody("<w:background w:color='FFEECC'/>")
+        .Settings("<w:displayBackgroundShape/>")
+        .CoreProperties("<dc:title>Plan</dc:title><dc:subject>Rivers</dc:subject><cp:keywords>a,b</cp:keywords>"
+                        "<dc:creator>Ann</dc:creator><dcterms:created>2020-01-02T03:04:05Z</dcterms:created>")
+        .CustomProperties("<property pid='2' name='Done'><vt:bool>true</vt:bool></property>"
+                          "<property pid='3' name='Rate'><vt:r8>1.5</vt:r8></property>");
+    const XmlPackage package = TwoTrips(docx);
+    EXPECT_THAT(package.Part("docProps/core.xml").Values("/*/*"),
+                ElementsAre("Plan", "Rivers", "a,b", "Ann", "2020-01-02T03:04:05Z"));
+    EXPECT_EQ(package.Part("docProps/custom.xml").Markup("//property/*"), "<vt:bool>true</vt:bool><vt:r8>1.5</vt:r8>");
+    const Xml document = package.Document();
+    EXPECT_EQ(document.Value("//w:background/@w:color"), "FFEECC");
+    EXPECT_THAT(document.Values("//w:pgSz/@*"), ElementsAre("16838", "11906", "landscape"));
+    EXPECT_THAT(document.Values("//w:pgMar/@*"), ElementsAre("500", "600", "700", "800", "300", "400", "0"));
+}
+
+TEST(RoundTrip, KeepsAProtectionEnforcedOrNotAsItWas)
+{
+    for (const std::string edit : {"readOnly", "forms"}) {
+        for (const std::string enforcement : {"0", "1"}) {
+            const Docx docx =
+                Docx().Settings("<w:documentProtection w:edit='" + edit + "' w:enforcement='" + enforcement +
+                                "' w:cryptAlgorithmSid='4' w:cryptSpinCount='10' "
+                                "w:hash='AAECAwQFBgcICQoLDA0ODxAREhM=' w:salt='c2FsdA=='/>");
+            const Xml settings = TwoTrips(docx).Part("word/settings.xml");
+            EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), edit);
+            EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), enforcement);
+            EXPECT_EQ(settings.Value("//w:documentProtection/@w:hash"), "AAECAwQFBgcICQoLDA0ODxAREhM=");
+            EXPECT_EQ(settings.Value("//w:documentProtection/@w:salt"), "c2FsdA==");
+        }
+    }
+}
+
+TEST(RoundTrip, SectionsOfALongTextKeepTheirPagesAndHeaders)
+{
+    std::string body;
+    for (const std::string number : {"1", "2", "3"}) {
+        for (int count = 0; count < 30; ++count)
+            body += TextParagraph(std::string(1000, number[0]));
+        const std::string section = "<w:sectPr><w:headerReference w:type='default' r:id='h" + number +
+                                    "'/><w:pgSz w:w='1" + number + "000' w:h='16000'/></w:sectPr>";
+        body += number == "3" ? section : ParagraphXml("", section);
+    }
+    Docx docx(body);
+    for (const std::string number : {"1", "2", "3"})
+        docx.Header("h" + number, TextParagraph("header " + number));
+
+    const XmlPackage package = TwoTrips(docx);
+    const Xml document = package.Document();
+    EXPECT_EQ(document.Text("//w:t").size(), 90'000u);
+    EXPECT_THAT(document.Values("//w:p[31]//w:pgSz/@w:w"), ElementsAre("11000"));
+    EXPECT_THAT(document.Values("//w:p[62]//w:pgSz/@w:w"), ElementsAre("12000"));
+    std::vector<std::string> headers;
+    for (const std::string& id : document.Values("//w:headerReference/@r:id"))
+        headers.push_back(package.Part(package.TargetOf(id)).Text("//w:t"));
+    EXPECT_THAT(headers, ElementsAre("header 1", "header 2", "header 3"));
+}
+
+} // namespace
+} // namespace zk::test

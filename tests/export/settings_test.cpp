@@ -1,0 +1,141 @@
+// What the host's settings become: properties, page colour and protection.
+#include "core/protection/protection_string.h"
+#include "core/values/custom_properties.h"
+#include "support/export.h"
+
+#include <gmock/gmock.h>
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+
+StreamBuilder EmptyStream()
+{
+    StreamBuilder stream;
+    stream.AddBlock(u"");
+    return stream;
+}
+
+TEST(ExportProperties, ComeFromTheHandlesThatTheFlagsAnnounce)
+{
+    using enum CustomProperty::Type;
+    const CustomProperty custom[] = {{u"Count", kInt32, u"3"}, {u"Note", kString, u"a<b"}};
+    const GlobalMem title = StringToGlobal(u"From the host");
+    const GlobalMem info = GlobalMem::FromBytes(
+        DocumentInfoBlock{u"2020-01-02T03:04:05Z", u"no date", u"Ann", u"", u"Writer", u"one\ttwo"}.Serialize());
+    const GlobalMem list = GlobalMem::FromBytes(SerializeCustomProperties(custom));
+    HostSettings settings = MakeExportSettings();
+    settings.title = title.Handle();
+    settings.documentInfo = info.Handle();
+    settings.customProperties = list.Handle();
+    StreamBuilder stream = EmptyStream();
+    stream.docData.title = u"From the stream";
+
+    const XmlPackage package = Export(stream, &settings);
+    EXPECT_EQ(package.Part("docProps/core.xml").Markup("/*/*"),
+              "<dc:title>From the host</dc:title><cp:keywords>one,two</cp:keywords><dc:creator>Ann</dc:creator>"
+              "<dcterms:created xsi:type='dcterms:W3CDTF'>2020-01-02T03:04:05Z</dcterms:created>");
+    EXPECT_EQ(package.Part("docProps/app.xml").Markup("/*/*"), "<Application>Writer</Application>");
+    EXPECT_THAT(package.Part("docProps/custom.xml").Values("//property/@pid"), ElementsAre("2", "3"));
+    EXPECT_EQ(package.Part("docProps/custom.xml").Markup("//property/*"), "<vt:i4>3</vt:i4><vt:lpwstr>a<b</vt:lpwstr>");
+
+    settings.exchangeFlags = 0;
+    const XmlPackage unannounced = Export(stream, &settings);
+    EXPECT_THAT(unannounced.Names("docProps"), ElementsAre("docProps/core.xml"));
+    EXPECT_EQ(unannounced.Part("docProps/core.xml").Markup("/*/*"), "<dc:title>From the stream</dc:title>");
+}
+
+TEST(ExportProperties, ATitleMustEndInsideItsBlock)
+{
+    const GlobalMem title = GlobalMem::FromBytes(BytesOfArray(std::u16string_view(u"no end here.")));
+    HostSettings settings = MakeExportSettings();
+    settings.title = title.Handle();
+    EXPECT_EQ(RunExport(EmptyStream().Build(), &settings).code, ErrBadInput);
+}
+
+TEST(ExportProperties, TheLinkBaseIsWrittenAsAFolderOrAnAddress)
+{
+    const std::pair<const char16_t*, const char*> cases[] = {
+        {u"C:/docs/new", "C:\\docs\\new\\"},
+        {u"file:///D:/my%20docs/", "D:\\my docs\\"},
+        {u"https://example.org/a%20b/", "https://example.org/a%20b/"},
+    };
+    for (const auto& [base, expected] : cases) {
+        HostSettings settings = MakeExportSettings();
+        settings.linkBase = base;
+        EXPECT_EQ(Export(EmptyStream(), &settings).Part("docProps/app.xml").Value("//HyperlinkBase"), expected);
+    }
+}
+
+TEST(ExportSettings, OnlyARealPageColourIsShown)
+{
+    const std::pair<std::uint32_t, std::string> cases[] = {
+        {0x010080FF, "FF8000"}, {QZ_PAGE_COLOR_WINDOW, "FFFFFF"}, {0x50000000, "(none)"}, {0xFF000000, "(none)"}};
+    for (const auto& [color, expected] : cases) {
+        HostSettings settings = MakeExportSettings();
+        settings.pageColor = color;
+        const XmlPackage package = Export(EmptyStream(), &settings);
+        EXPECT_EQ(package.Document().Value("/w:document/w:background/@w:color"), expected);
+        EXPECT_EQ(package.Part("word/settings.xml").Has("//w:displayBackgroundShape"), expected != "(none)");
+    }
+}
+
+TEST(ExportSettings, ThereIsNoDefaultTabWhenAParagraphHasNoStops)
+{
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"");
+    EXPECT_EQ(Export(stream).Part("word/settings.xml").Value("//w:defaultTabStop/@w:val"), "1134");
+    block.paragraphFormats.emplace_back().tabs[0].position = 720;
+    EXPECT_EQ(Export(stream).Part("word/settings.xml").Value("//w:defaultTabStop/@w:val"), "0");
+}
+
+ExportResult ExportProtected(const std::u16string& text, std::uint32_t flags)
+{
+    HostSettings settings = MakeExportSettings();
+    settings.protectionText = text.c_str();
+    settings.protectionFlags = flags;
+    return RunExport(EmptyStream().Build(), &settings);
+}
+
+TEST(ExportProtection, TheFlagsDecideWhatAProtectionStringRestricts)
+{
+    const std::pair<std::uint32_t, const char*> cases[] = {
+        {0x000, "readOnly 1 1 (none)"}, {0x100, "readOnly (none) 1 (none)"}, {0x002, "forms 1 1 (none)"},
+        {0x022, "none 1 1 (none)"},     {0x120, "none (none) (none) 1"},
+    };
+    const std::u16string text = ProtectionStringFromPassword(u"secret").value();
+    for (const auto& [rights, expected] : cases) {
+        const Xml settings =
+            XmlPackage(ExportProtected(text, rights | QZ_PROTECT_TEXT_IS_STRING).package).Part("word/settings.xml");
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit") + " " +
+                      settings.Value("//w:documentProtection/@w:formatting") + " " +
+                      settings.Value("//w:documentProtection/@w:enforcement") + " " +
+                      settings.Value("//qz25:qzProtect/@qz25:none"),
+                  expected);
+        EXPECT_EQ(settings.Value("//qz25:qzProtect/@qz25:perm"), std::to_string(rights));
+    }
+}
+
+TEST(ExportProtection, APasswordIsHashedEnforcedAndOpensTheImportedDocument)
+{
+    const ByteBlock package = ExportProtected(u"secret", QZ_PROTECT_FREE_FORMATTING).package;
+    const Xml settings = XmlPackage(package).Part("word/settings.xml");
+    EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), "1");
+    EXPECT_EQ(settings.Value("//w:documentProtection/@w:cryptSpinCount"), "100000");
+
+    ImportResult imported = RunImport(package);
+    const std::u16string protection = TextIn(imported.protectionString).value();
+    EXPECT_EQ(VerifyPassword(u"secret", protection.c_str()), 1u);
+    EXPECT_EQ(VerifyPassword(u"guess", protection.c_str()), 0u);
+}
+
+TEST(ExportProtection, ADocumentNeverGoesOutUnprotectedByAccident)
+{
+    EXPECT_EQ(ExportProtected(u"not a protection string", QZ_PROTECT_TEXT_IS_STRING).code, ErrBadInput);
+    const XmlPackage ignored(ExportProtected(u"anything", QZ_PROTECT_TEXT_IS_NO_PASSWORD).package);
+    EXPECT_FALSE(ignored.Part("word/settings.xml").Has("//w:documentProtection"));
+}
+
+} // namespace
+} // namespace zk::test

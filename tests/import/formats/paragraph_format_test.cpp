@@ -180,7 +180,7 @@ TEST(ParagraphTabs, AHeaderPullsItsFirstStopPastTheEdgeInside)
 {
     const auto stream = Import(Docx("<w:p/><w:sectPr><w:headerReference w:type='default' r:id='top'/></w:sectPr>")
                                    .Header("top", TextParagraph("x", Tabs({{"right", 9900}, {"left", 9950}}))));
-    EXPECT_THAT(StopsOf(stream.Story(0, HeaderFooterSlot::kDefaultHeader).paragraphs.at(0), 2),
+    EXPECT_THAT(StopsOf(stream.Story(0, HeaderFooterSlot::kHeader).paragraphs.at(0), 2),
                 ElementsAre(Pair(kRight, 9359), Pair(kLeft, 9950)));
 }
 

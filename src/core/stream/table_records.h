@@ -5,9 +5,12 @@
 #include "core/values/color.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zk {
+
+enum class BoxSide { kLeft, kTop, kRight, kBottom };
 
 /// A value for each side of a box, in the host's order.
 template <class T>
@@ -16,6 +19,16 @@ struct HostSides {
     T top;
     T right;
     T bottom;
+
+    constexpr T& operator[](BoxSide side) { return this->*MemberOf(side); }
+    constexpr const T& operator[](BoxSide side) const { return this->*MemberOf(side); }
+
+private:
+    static constexpr auto MemberOf(BoxSide side)
+    {
+        constexpr std::array members{&HostSides::left, &HostSides::top, &HostSides::right, &HostSides::bottom};
+        return members[static_cast<std::size_t>(side)];
+    }
 };
 
 inline constexpr HostSides<U32> kAutoColorSides{kHostAutoColor, kHostAutoColor, kHostAutoColor, kHostAutoColor};
@@ -43,7 +56,18 @@ struct HostCellFormatTail {
 };
 static_assert(sizeof(HostCellFormatTail) == 52);
 
-struct HostCellFormat : HostCellFormatHead, HostCellFormatTail {};
+struct HostCellFormat : HostCellFormatHead, HostCellFormatTail {
+    /// Takes the border and the inset of one side from another format.
+    constexpr void CopySide(const HostCellFormat& from, BoxSide side)
+    {
+        borderWidths[side] = from.borderWidths[side];
+        borderColors[side] = from.borderColors[side];
+        insets[side] = from.insets[side];
+    }
+
+    /// What lies between the cell's left or right edge and its text.
+    constexpr std::int32_t Padding(BoxSide side) const { return borderWidths[side] + insets[side]; }
+};
 static_assert(sizeof(HostCellFormat) == 80);
 
 /// Opens a run of rows; their cells follow row by row.

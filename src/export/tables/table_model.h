@@ -2,14 +2,32 @@
 #pragma once
 
 #include "core/stream/host_block.h"
+#include "export/tables/table.h"
+
+#include <deque>
+#include <vector>
 
 namespace zk::exp {
 
-// TODO(tables): CTable and all bodies.
 class TableModel {
 public:
     /// A table in which a section ends is split there: the story writes a section break once it is outside all tables.
-    void BuildTableModel(const HostBlock& /*block*/) {}
+    /// Raises ErrInternal for a table without text, for tables that overlap and for merges that do not line up.
+    void BuildTableModel(const HostBlock& block);
+
+    /// Stands for the block: its children are the outermost tables.
+    const CTable& Root() const { return root_; }
+
+private:
+    void AddTable(const HostBlock& block, const HostTable& table);
+    void SortTables();
+    void SplitAtSectionEnds(std::span<const SectionSpan> sections);
+    void LinkTables();
+
+    CTable root_;
+    std::vector<CTable> tables_;
+    std::vector<TableCell> cells_;
+    std::deque<HostCellFormat> mergedFormats_;
 };
 
 } // namespace zk::exp

@@ -169,11 +169,6 @@ HostBlock BlockReader::ParseBlock()
     return BlockParser(frame).Parse();
 }
 
-ByteSpan BlockReader::ParseChain(std::uint32_t count)
-{
-    return TakeBlocks(in_, count);
-}
-
 ByteSpan TakeBlocks(ByteReader& in, std::uint32_t count)
 {
     const std::size_t start = in.Position();

@@ -19,17 +19,11 @@ public:
     /// converted 8-bit text does not end where the paragraphs do.
     HostBlock ParseBlock();
 
-    /// Steps over `count` blocks without decoding them, and gives their bytes.
-    ByteSpan ParseChain(std::uint32_t count);
-
-    /// What follows the blocks read so far.
-    ByteSpan Rest() const { return in_.Rest(); }
-
 private:
     ByteReader in_;
 };
 
-/// Takes the bytes of `count` blocks from `in`.
+/// Takes the bytes of `count` blocks from `in`, without decoding them.
 ByteSpan TakeBlocks(ByteReader& in, std::uint32_t count);
 
 } // namespace zk

@@ -110,11 +110,6 @@ void CDocData::Serialize(ByteWriter& out) const
     out.Patch(sizePosition, Narrow<std::uint32_t>(out.Position() - sizePosition - sizeof(U32)));
 }
 
-bool IsValidDocData(ByteSpan bytes)
-{
-    return MeasureEntries(bytes).has_value();
-}
-
 std::optional<CDocData> ReadDocData(ByteSpan bytes)
 {
     const std::optional<std::size_t> entriesSize = MeasureEntries(bytes);

@@ -69,11 +69,8 @@ struct CDocData {
     void Serialize(ByteWriter& out) const;
 };
 
-/// Whether the page record, title, link base, entries and string table fit into `bytes`.
-bool IsValidDocData(ByteSpan bytes);
-
-/// Decodes the bytes behind the size field; nothing when they are not valid. Raises ErrInternal for strings that
-/// overrun their table, and ErrBadInput for ranges that do not fit.
+/// Decodes the bytes behind the size field; nothing when the page record, texts, entries or string table do not fit
+/// them. Raises ErrInternal for strings that overrun their table, and ErrBadInput for ranges that do not fit.
 std::optional<CDocData> ReadDocData(ByteSpan bytes);
 
 } // namespace zk

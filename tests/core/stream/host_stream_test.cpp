@@ -119,7 +119,7 @@ TEST(BlockReader, RefusesMissingListsAndIndexesOutsideThem)
     EXPECT_EQ(ErrorOf([&] { block.FormatOf(block.paragraphs[0]); }), ErrBadInput);
 
     block.paragraphs.clear();
-    EXPECT_EQ(ErrorOf([&] { BlockReader(SerializeBlock(block)).ParseChain(1); }), ErrBadInput);
+    EXPECT_EQ(ErrorOf([&] { BlockReader(SerializeBlock(block)).ParseBlock(); }), ErrBadInput);
 }
 
 TEST(BlockReader, FillsInWhatABareBlockLacks)

@@ -44,8 +44,7 @@ struct StoryState {
     bool closed = false;              ///< The final paragraph is written; nothing more is added.
     ParagraphState paragraph;
 
-    bool readingStyles = false;     ///< Formats go into the style sheet, not into a story.
-    bool stylesUnavailable = false; ///< There is no style sheet, so nothing carries a style number.
+    bool readingStyles = false; ///< Formats go into the style sheet, not into a story.
 
     bool InMainText() const { return kind == StoryKind::kMainText; }
     bool InHeaderFooter() const { return kind == StoryKind::kHeaderFooter; }

@@ -35,12 +35,14 @@ TEST(RoundTrip, KeepsThePropertiesAndThePage)
     Docx docx(
         "<w:p/><w:sectPr><w:pgSz w:w='16838' w:h='11906' w:orient='landscape'/><w:pgMar w:top='500' w:right='600' "
         "w:bottom='700' w:left='800' w:header='300' w:footer='400' w:gutter='0'/></w:sectPr>");
+    const std::string property = "<property fmtid='{D5CDD505-2E9C-101B-9397-08002B2CF9AE}'";
     docx.BeforeBody("<w:background w:color='FFEECC'/>")
         .Settings("<w:displayBackgroundShape/>")
         .CoreProperties("<dc:title>Plan</dc:title><dc:subject>Rivers</dc:subject><cp:keywords>a,b</cp:keywords>"
-                        "<dc:creator>Ann</dc:creator><dcterms:created>2020-01-02T03:04:05Z</dcterms:created>")
-        .CustomProperties("<property pid='2' name='Done'><vt:bool>true</vt:bool></property>"
-                          "<property pid='3' name='Rate'><vt:r8>1.5</vt:r8></property>");
+                        "<dc:creator>Ann</dc:creator>"
+                        "<dcterms:created xsi:type='dcterms:W3CDTF'>2020-01-02T03:04:05Z</dcterms:created>")
+        .CustomProperties(property + " pid='2' name='Done'><vt:bool>true</vt:bool></property>" + property +
+                          " pid='3' name='Rate'><vt:r8>1.5</vt:r8></property>");
     const XmlPackage package = TwoTrips(docx);
     EXPECT_THAT(package.Part("docProps/core.xml").Values("/*/*"),
                 ElementsAre("Plan", "Rivers", "a,b", "Ann", "2020-01-02T03:04:05Z"));

@@ -9,7 +9,8 @@ namespace zk {
 class CImport {
 public:
     /// Checks the host's version and takes its options.
-    CImport(HostCall& host, const ImportExtensions& extensions) : host_(host), readers_(host.ReadHostSettings(), extensions)
+    CImport(HostCall& host, const ImportExtensions& extensions)
+        : host_(host), readers_(host.ReadHostSettings(), extensions)
     {
     }
 

@@ -30,7 +30,8 @@ constexpr std::pair<const char*, const char*> kDefaultTypes[] = {
 
 std::string StandardUri(Conformance conformance, const std::string& family, const std::string& name)
 {
-    return conformance == Conformance::kStrict ? kStrict + family + "/" + name : kTransitional + family + "/2006/" + name;
+    return conformance == Conformance::kStrict ? kStrict + family + "/" + name
+                                               : kTransitional + family + "/2006/" + name;
 }
 
 std::string Attribute(const std::string& name, std::string_view value)
@@ -193,7 +194,8 @@ ByteBlock Docx::Build() const
     entries.emplace(kMainPart, Wrap("w:document", beforeBody_ + "<w:body>" + body_ + "</w:body>"));
 
     for (const auto& [source, elements] : relationships_) {
-        const std::string root = "<Relationships" + Attribute("xmlns", kTransitional + "package/2006/relationships") + ">";
+        const std::string root =
+            "<Relationships" + Attribute("xmlns", kTransitional + "package/2006/relationships") + ">";
         entries.emplace(ToUtf8(RelationshipsPartName(FromUtf8(source))), root + elements + "</Relationships>");
     }
 

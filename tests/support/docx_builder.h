@@ -13,8 +13,8 @@ namespace zk::test {
 
 enum class Conformance { kTransitional, kStrict };
 
-/// The declarations of every usual prefix: w, r, a, pic, wp, m, mc, w14, w15, wp14, wps, wpg, wpc, wne, v, o, w10, qz19,
-/// qz23, qz24, qz25, cp, dc, dcterms, xsi and vt. It begins with a blank.
+/// The declarations of every usual prefix: w, r, a, pic, wp, m, mc, w14, w15, wp14, wps, wpg, wpc, wne, v, o, w10,
+/// qz19, qz23, qz24, qz25, cp, dc, dcterms, xsi and vt. It begins with a blank.
 std::string NamespaceDeclarations(Conformance conformance = Conformance::kTransitional);
 
 ByteBlock ToBytes(std::string_view text);
@@ -44,7 +44,8 @@ public:
     Docx& Header(const std::string& id, std::string_view content);
     Docx& Footer(const std::string& id, std::string_view content);
 
-    /// `type` is the end of the type's URI ("image"), or all of it; `source` the name of a part, or empty for the package.
+    /// `type` is the end of the type's URI ("image"), or all of it; `source` the name of a part, or empty for the
+    /// package.
     Docx& Relate(const std::string& id, const std::string& type, const std::string& target,
                  const std::string& source = kMainPart);
     Docx& RelateExternal(const std::string& id, const std::string& type, const std::string& target,

@@ -33,9 +33,12 @@ ImportResult RunImport(ByteSpan package, const HostSettings& settings)
     ImportResult result;
     result.settings = settings;
     std::uintptr_t word = QZ_INTERFACE_VERSION;
-    result.code = static_cast<ErrorCode>(QZ_Import(source.Handle(), QZ_NO_FILE, nullptr, &word, &result.settings, nullptr));
+    result.code =
+        static_cast<ErrorCode>(QZ_Import(source.Handle(), QZ_NO_FILE, nullptr, &word, &result.settings, nullptr));
 
-    const auto adoptNew = [](QZ_Memory now, QZ_Memory before) { return GlobalMem::Adopt(now == before ? nullptr : now); };
+    const auto adoptNew = [](QZ_Memory now, QZ_Memory before) {
+        return GlobalMem::Adopt(now == before ? nullptr : now);
+    };
     result.title = adoptNew(result.settings.title, settings.title);
     result.documentInfo = adoptNew(result.settings.documentInfo, settings.documentInfo);
     result.customProperties = adoptNew(result.settings.customProperties, settings.customProperties);

@@ -27,7 +27,8 @@ constexpr auto kPageNumberFormats = MakeVocabulary<PageNumberFormat>({{u"lowerLe
                                                                       {u"upperLetter", PageNumberFormat::kUpperLetter},
                                                                       {u"upperRoman", PageNumberFormat::kUpperRoman}});
 
-constexpr auto kPageBorderDisplays = MakeEnumVocabulary<PageBorderDisplay>({u"allPages", u"firstPage", u"notFirstPage"});
+constexpr auto kPageBorderDisplays =
+    MakeEnumVocabulary<PageBorderDisplay>({u"allPages", u"firstPage", u"notFirstPage"});
 
 /// In the order of PageBorders::sides.
 constexpr std::array kPageBorderEdges{BorderEdge::kLeft, BorderEdge::kTop, BorderEdge::kRight, BorderEdge::kBottom};
@@ -76,7 +77,9 @@ void SectionReader::ReadSectionProperties(SectionRecord& section)
     case w::pgNumType: return ReadPageNumbering(section);
     case w::pgBorders: return ReadPageBorders(section);
     case w::titlePg: section.titlePage = sax_.ReadOnOffVal(); return;
-    case w::type: section.startsOnNewPage = sax_.ReadEnumVal(kStartsOnNewPage).value_or(section.startsOnNewPage); return;
+    case w::type:
+        section.startsOnNewPage = sax_.ReadEnumVal(kStartsOnNewPage).value_or(section.startsOnNewPage);
+        return;
     }
 }
 

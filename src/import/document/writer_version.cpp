@@ -33,12 +33,14 @@ bool ReadNumbers(std::u16string_view text, WriterVersion& version)
 void ParseProductVersion(std::u16string_view text, VersionSource source, DocumentSettings& settings)
 {
     text = TrimSpaces(text);
-    if (settings.writtenByThisFilter || (source == VersionSource::kApplication && !SkipPrefix(text, kApplicationPrefix)))
+    if (settings.writtenByThisFilter ||
+        (source == VersionSource::kApplication && !SkipPrefix(text, kApplicationPrefix)))
         return;
 
     WriterVersion version{};
     const bool wellFormed = ReadNumbers(text, version);
-    if (source == VersionSource::kSettings && (version[0] < kFirstMajorInSettings || version[2] < kFirstBuildInSettings))
+    if (source == VersionSource::kSettings &&
+        (version[0] < kFirstMajorInSettings || version[2] < kFirstBuildInSettings))
         return;
 
     settings.writtenByThisFilter = true;

@@ -12,7 +12,8 @@ namespace {
 constexpr LanguageId kPrimaryLanguageBits = 0x3FF;
 
 constexpr LanguageId kHebrewLanguages[] = {0x0D, 0x3D}; // Hebrew, Yiddish
-constexpr LanguageId kArabicLanguages[] = {0x01, 0x20, 0x29, 0x80, 0x8C, 0x92}; // Arabic, Urdu, Farsi, Uyghur, Dari, Kurdish
+constexpr LanguageId kArabicLanguages[] = {0x01, 0x20, 0x29,
+                                           0x80, 0x8C, 0x92}; // Arabic, Urdu, Farsi, Uyghur, Dari, Kurdish
 
 /// Languages that are written in Arabic script in one country only: Punjabi, Sindhi, Tamazight.
 constexpr LanguageId kArabicLocales[] = {0x0846, 0x0859, 0x045F};

@@ -120,7 +120,8 @@ void NormalizeFontRecord(FontEntry& entry)
         entry.SetCharset(Charset::kAnsi);
 
     std::u16string face = entry.font.Face();
-    const auto special = std::ranges::find_if(kSpecialFonts, [&](const SpecialFont& row) { return Matches(row, face); });
+    const auto special =
+        std::ranges::find_if(kSpecialFonts, [&](const SpecialFont& row) { return Matches(row, face); });
     if (special == std::end(kSpecialFonts))
         return;
     Correct(entry, special->correction);

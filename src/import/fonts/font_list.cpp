@@ -136,7 +136,8 @@ const FontList::FaceEntries* FontList::FindFace(std::u16string_view face) const
 
 std::optional<FontIndex> FontList::FindCharset(const FaceEntries& entries, Charset charset) const
 {
-    const auto found = std::ranges::find(entries, charset, [&](FontIndex index) { return (*this)[index].FontCharset(); });
+    const auto found =
+        std::ranges::find(entries, charset, [&](FontIndex index) { return (*this)[index].FontCharset(); });
     return found == entries.end() ? std::nullopt : std::optional(*found);
 }
 

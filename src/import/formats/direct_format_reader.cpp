@@ -4,8 +4,8 @@
 #include "import/formats/paragraph_properties.h"
 #include "import/formats/run_properties.h"
 #include "import/formats/style_applier.h"
-#include "import/state/sections.h"
 #include "import/state/seams.h"
+#include "import/state/sections.h"
 #include "import/state/story_state.h"
 #include "package/xml/sax_core.h"
 

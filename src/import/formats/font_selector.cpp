@@ -104,7 +104,8 @@ FontSlot FontSelector::SlotFor(char16_t unit) const
     const auto byHint = [&](bool applies) {
         return applies && format.hint == FontHint::kEastAsia ? FontSlot::kEastAsia : FontSlot::kHighAnsi;
     };
-    const bool chinese = format.eastAsiaLanguage == kTraditionalChinese || format.eastAsiaLanguage == kSimplifiedChinese;
+    const bool chinese =
+        format.eastAsiaLanguage == kTraditionalChinese || format.eastAsiaLanguage == kSimplifiedChinese;
     switch (SlotClassOf(unit)) {
     case SlotClass::kAscii: return FontSlot::kAscii;
     case SlotClass::kHighAnsi: break;

@@ -185,7 +185,8 @@ bool IsDarkColor(Color background)
     // The weights of red, green and blue in the luminance, in 2^24ths.
     constexpr std::uint64_t kRed = 5036060, kGreen = 9886846, kBlue = 1920103;
     constexpr std::uint64_t kLightestDark = 60;
-    const std::uint64_t luminance = (kRed * RedOf(background) + kGreen * GreenOf(background) + kBlue * BlueOf(background)) >> 24;
+    const std::uint64_t luminance =
+        (kRed * RedOf(background) + kGreen * GreenOf(background) + kBlue * BlueOf(background)) >> 24;
     return IsRgbColor(background) && luminance <= kLightestDark;
 }
 
@@ -236,7 +237,8 @@ Color HostFormatMaker::ResolveShadingColor(const ShadingRecord& shading, Color f
     const Color fill = theme_.ResolveThemeColor(shading.themeFill).value_or(shading.fill);
     if (shading.coverage == 0)
         return ColorOr(fill, fallback);
-    const Color pattern = theme_.ResolveThemeColor(shading.themeColor).value_or(ColorOr(shading.color, windowTextColor_));
+    const Color pattern =
+        theme_.ResolveThemeColor(shading.themeColor).value_or(ColorOr(shading.color, windowTextColor_));
     if (shading.coverage == ShadingRecord::kSolid)
         return pattern;
     return MixShadingPattern(pattern, ColorOr(fill, kWhite), *shading.coverage);

@@ -48,7 +48,10 @@ private:
         }
     }
 
-    void Append(HostTabKind kind, std::int64_t position) { tabs_[count_++] = {kind, static_cast<std::uint16_t>(position)}; }
+    void Append(HostTabKind kind, std::int64_t position)
+    {
+        tabs_[count_++] = {kind, static_cast<std::uint16_t>(position)};
+    }
 
     void AddOwnStops(const TabStops& stops)
     {
@@ -76,7 +79,8 @@ private:
     {
         if (leftIndent_ <= 0 || leftIndent_ > TabStop::kMaxPosition)
             return;
-        const auto place = std::ranges::find_if(tabs_, [&](const HostTabStop& tab) { return tab.position >= leftIndent_; });
+        const auto place =
+            std::ranges::find_if(tabs_, [&](const HostTabStop& tab) { return tab.position >= leftIndent_; });
         if (place == tabs_.end() || place->position == leftIndent_)
             return;
         std::shift_right(place, tabs_.end(), 1);
@@ -89,7 +93,8 @@ private:
         const std::int64_t interval = rules_.defaultInterval;
         if (interval <= 0)
             return;
-        for (position = (position / interval + 1) * interval; !Full() && position < kUnusedTabPosition; position += interval)
+        for (position = (position / interval + 1) * interval; !Full() && position < kUnusedTabPosition;
+             position += interval)
             Append(StartKind(), position);
     }
 

@@ -25,7 +25,8 @@ constexpr auto kTabKinds =
     MakeEnumVocabulary<TabKind>({u"bar", u"center", u"clear", u"decimal", u"end", u"left", u"num", u"right", u"start"});
 
 constexpr auto kDropCaps = MakeEnumVocabulary<DropCap>({u"drop", u"margin", u"none"});
-constexpr auto kWraps = MakeEnumVocabulary<FrameWrap>({u"around", u"auto", u"none", u"notBeside", u"through", u"tight"});
+constexpr auto kWraps =
+    MakeEnumVocabulary<FrameWrap>({u"around", u"auto", u"none", u"notBeside", u"through", u"tight"});
 constexpr auto kAnchors = MakeEnumVocabulary<FrameAnchor>({u"margin", u"page", u"text"});
 constexpr auto kXAligns = MakeEnumVocabulary<FrameXAlign>({u"center", u"inside", u"left", u"outside", u"right"});
 constexpr auto kYAligns =
@@ -117,8 +118,12 @@ void ReadSpacing(XmlElement element, Target& target)
         case w::after: AssignIfSet(target.spaceAfter, number(ParseTwipsMeasure(text))); break;
         case w::beforeLines: target.linesBefore = ParseInt32(text).value_or(0); break;
         case w::afterLines: target.linesAfter = ParseInt32(text).value_or(0); break;
-        case w::beforeAutospacing: target.flags.Set(ParagraphFlag::kBeforeAutospacing, ParseOnOffDefaultTrue(text)); break;
-        case w::afterAutospacing: target.flags.Set(ParagraphFlag::kAfterAutospacing, ParseOnOffDefaultTrue(text)); break;
+        case w::beforeAutospacing:
+            target.flags.Set(ParagraphFlag::kBeforeAutospacing, ParseOnOffDefaultTrue(text));
+            break;
+        case w::afterAutospacing:
+            target.flags.Set(ParagraphFlag::kAfterAutospacing, ParseOnOffDefaultTrue(text));
+            break;
         case w::line: AssignIfSet(target.line, number(ParseSignedTwipsMeasure(text))); break;
         case w::lineRule: target.lineRule = kLineRules.Find(text).value_or(LineRule::kAuto); break;
         }

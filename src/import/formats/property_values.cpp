@@ -111,7 +111,9 @@ BorderSide ReadBorderSideAttributes(XmlElement side)
         switch (attribute.name.Transitional()) {
         case w::val: border.style = ParseBorderStyle(text).value_or(BorderStyle::kNone); break;
         case w::sz: border.size = ParseLeadingInt(text); break;
-        case w::space: border.space = Saturate<std::int32_t>(std::int64_t{ParseLeadingInt(text)} * kTwipsPerPoint); break;
+        case w::space:
+            border.space = Saturate<std::int32_t>(std::int64_t{ParseLeadingInt(text)} * kTwipsPerPoint);
+            break;
         case w::color: AssignIfSet(border.color, ParseHexColorOrAuto(text)); break;
         case w::shadow: border.shadow = ParseOnOffDefaultTrue(text); break;
         case w::frame: border.frame = ParseOnOffDefaultTrue(text); break;

@@ -13,14 +13,15 @@ namespace {
 template <class Target>
 constexpr bool kIsList = std::is_same_v<Target, RunPropertyList>;
 
-constexpr auto kThemeFonts = MakeEnumVocabulary<ThemeFont>({u"majorAscii", u"majorBidi", u"majorEastAsia", u"majorHAnsi",
-                                                            u"minorAscii", u"minorBidi", u"minorEastAsia", u"minorHAnsi"});
+constexpr auto kThemeFonts =
+    MakeEnumVocabulary<ThemeFont>({u"majorAscii", u"majorBidi", u"majorEastAsia", u"majorHAnsi", u"minorAscii",
+                                   u"minorBidi", u"minorEastAsia", u"minorHAnsi"});
 constexpr auto kHints = MakeEnumVocabulary<FontHint>({u"cs", u"default", u"eastAsia"});
 constexpr auto kVerticalAligns = MakeEnumVocabulary<RunVerticalAlign>({u"baseline", u"subscript", u"superscript"});
-constexpr auto kUnderlines = MakeEnumVocabulary<Underline>(
-    {u"dash", u"dashDotDotHeavy", u"dashDotHeavy", u"dashLong", u"dashLongHeavy", u"dashedHeavy", u"dotDash",
-     u"dotDotDash", u"dotted", u"dottedHeavy", u"double", u"none", u"single", u"thick", u"wave", u"wavyDouble",
-     u"wavyHeavy", u"words"});
+constexpr auto kUnderlines =
+    MakeEnumVocabulary<Underline>({u"dash", u"dashDotDotHeavy", u"dashDotHeavy", u"dashLong", u"dashLongHeavy",
+                                   u"dashedHeavy", u"dotDash", u"dotDotDash", u"dotted", u"dottedHeavy", u"double",
+                                   u"none", u"single", u"thick", u"wave", u"wavyDouble", u"wavyHeavy", u"words"});
 
 // clang-format off
 constexpr auto kHighlights = MakeVocabulary<Color>({

@@ -21,7 +21,8 @@ enum class Progress : std::uint8_t { kOpen, kWaitingForBase, kResolved };
 void ResolveStyleInheritance(StyleSheet& styles, StyleIndex first, std::vector<Progress>& progress)
 {
     std::vector<StyleIndex> chain;
-    for (StyleIndex index = first; index != kNoStyle && progress[index] == Progress::kOpen; index = styles[index].base) {
+    for (StyleIndex index = first; index != kNoStyle && progress[index] == Progress::kOpen;
+         index = styles[index].base) {
         progress[index] = Progress::kWaitingForBase;
         chain.push_back(index);
         const StyleIndex base = FindBase(styles, styles[index]);

@@ -3,7 +3,6 @@
 
 #include "import/formats/style_sheet.h"
 
-
 namespace zk {
 
 class DirectFormatReader;

@@ -24,9 +24,12 @@ constexpr WellKnownRoute kWellKnownRoutes[] = {
     {WellKnownPart::kSettings, RelatedFrom::kMainDocument, RelationshipType::kSettings, ContentType::kSettings},
     {WellKnownPart::kFontTable, RelatedFrom::kMainDocument, RelationshipType::kFontTable, ContentType::kFontTable},
     {WellKnownPart::kNumbering, RelatedFrom::kMainDocument, RelationshipType::kNumbering, ContentType::kNumbering},
-    {WellKnownPart::kCoreProperties, RelatedFrom::kPackage, RelationshipType::kCoreProperties, ContentType::kCoreProperties},
-    {WellKnownPart::kExtendedProperties, RelatedFrom::kPackage, RelationshipType::kExtendedProperties, ContentType::kExtendedProperties},
-    {WellKnownPart::kCustomProperties, RelatedFrom::kPackage, RelationshipType::kCustomProperties, ContentType::kCustomProperties},
+    {WellKnownPart::kCoreProperties, RelatedFrom::kPackage, RelationshipType::kCoreProperties,
+     ContentType::kCoreProperties},
+    {WellKnownPart::kExtendedProperties, RelatedFrom::kPackage, RelationshipType::kExtendedProperties,
+     ContentType::kExtendedProperties},
+    {WellKnownPart::kCustomProperties, RelatedFrom::kPackage, RelationshipType::kCustomProperties,
+     ContentType::kCustomProperties},
 };
 
 constexpr ContentType kMainDocumentTypes[] = {ContentType::kDocumentMain, ContentType::kTemplateMain,
@@ -96,7 +99,8 @@ void PackageReader::ReadContentTypes()
 // A package may give its relationships parts another extension, by saying so in its content types.
 void PackageReader::ReadPackageRelationships()
 {
-    const std::u16string otherSuffix = std::u16string(u".").append(contentTypes_.FirstExtension(ContentType::kRelationships));
+    const std::u16string otherSuffix =
+        std::u16string(u".").append(contentTypes_.FirstExtension(ContentType::kRelationships));
     if (!OpenPartByName(RelationshipsPartName(u"/")) && OpenPartByName(RelationshipsPartName(u"/", otherSuffix)))
         relationshipSuffix_ = otherSuffix;
     packageRelationships_ = ReadRelationships(u"/");

@@ -19,10 +19,20 @@ struct DefaultContentType {
 };
 
 constexpr DefaultContentType kDefaultContentTypes[] = {
-    {u"rels", ContentType::kRelationships}, {u"xml", ContentType::kApplicationXml}, {u"jpeg", ContentType::kJpeg},
-    {u"jpg", ContentType::kJpeg}, {u"bmp", ContentType::kBmp}, {u"gif", ContentType::kGif}, {u"png", ContentType::kPng},
-    {u"tiff", ContentType::kTiff}, {u"tif", ContentType::kTiff}, {u"wmf", ContentType::kWmf}, {u"emf", ContentType::kEmf},
-    {u"wdp", ContentType::kMsPhoto}, {u"jxr", ContentType::kMsPhoto}, {u"bin", ContentType::kOleObject},
+    {u"rels", ContentType::kRelationships},
+    {u"xml", ContentType::kApplicationXml},
+    {u"jpeg", ContentType::kJpeg},
+    {u"jpg", ContentType::kJpeg},
+    {u"bmp", ContentType::kBmp},
+    {u"gif", ContentType::kGif},
+    {u"png", ContentType::kPng},
+    {u"tiff", ContentType::kTiff},
+    {u"tif", ContentType::kTiff},
+    {u"wmf", ContentType::kWmf},
+    {u"emf", ContentType::kEmf},
+    {u"wdp", ContentType::kMsPhoto},
+    {u"jxr", ContentType::kMsPhoto},
+    {u"bin", ContentType::kOleObject},
 };
 
 /// Only a binary part may rely on the default for its extension, and only when that names its type.

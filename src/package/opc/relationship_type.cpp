@@ -9,12 +9,14 @@ namespace {
 using enum RelationshipType;
 
 constexpr std::u16string_view kStrictBase = u"http://purl.oclc.org/ooxml/officeDocument/relationships/";
-constexpr std::u16string_view kTransitionalBase = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr std::u16string_view kTransitionalBase =
+    u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 constexpr std::u16string_view kPackageBase = u"http://schemas.openxmlformats.org/package/2006/relationships/";
 constexpr std::u16string_view kOfficeBase = u"http://schemas.microsoft.com/office/";
 
 /// Some writers misspell the base of this one.
-constexpr std::u16string_view kMisspeltCoreProperties = u"http://schemas.openxmlformats.org/officedocument/2006/relationships/metadata/core-properties";
+constexpr std::u16string_view kMisspeltCoreProperties =
+    u"http://schemas.openxmlformats.org/officedocument/2006/relationships/metadata/core-properties";
 
 // clang-format off
 constexpr auto kStrictTypes = MakeVocabulary<RelationshipType>({

@@ -21,7 +21,8 @@ public:
     void Put(std::string_view utf8) { std::ranges::copy(utf8, reinterpret_cast<char*>(Claim(utf8.size()))); }
     void Put(std::u16string_view ascii)
     {
-        std::ranges::transform(ascii, Claim(ascii.size()), [](char16_t unit) { return static_cast<std::uint8_t>(unit); });
+        std::ranges::transform(ascii, Claim(ascii.size()),
+                               [](char16_t unit) { return static_cast<std::uint8_t>(unit); });
     }
     void Fill(char byte, std::size_t count) { std::fill_n(Claim(count), count, byte); }
 
@@ -120,7 +121,8 @@ private:
     {
         constexpr std::size_t kBytesPerElement = 24;
         constexpr std::size_t kBytesPerProperty = 12;
-        return tree.nodes_.size() * kBytesPerElement + tree.properties_.size() * kBytesPerProperty + tree.values_.size();
+        return tree.nodes_.size() * kBytesPerElement + tree.properties_.size() * kBytesPerProperty +
+               tree.values_.size();
     }
 
     /// Closes the ancestors that end with this node, and returns the node that comes next.

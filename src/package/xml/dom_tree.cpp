@@ -66,12 +66,14 @@ CQevDomNode CQevDomNode::SetOpacity(int transparency) const
     constexpr int kTransparent = 255;
     if (transparency <= 0)
         return *this;
-    return SetAttributeFloat(attr::opacity, static_cast<float>(std::max(kTransparent - transparency, 0)) / kTransparent);
+    return SetAttributeFloat(attr::opacity,
+                             static_cast<float>(std::max(kTransparent - transparency, 0)) / kTransparent);
 }
 
 CQevDomNode CQevDomNode::SetText(std::u16string_view text) const
 {
-    return SetProperty(CQevDomTree::kTextProperty, [text](std::string& out) { AppendEscaped(out, text, XmlPlace::kText); });
+    return SetProperty(CQevDomTree::kTextProperty,
+                       [text](std::string& out) { AppendEscaped(out, text, XmlPlace::kText); });
 }
 
 CQevDomNode CQevDomNode::SetIntText(std::int64_t value) const

@@ -105,7 +105,9 @@ private:
 
     static void XMLCALL OnText(void* user, const XML_Char* text, int length)
     {
-        Guarded(user, [=](StoreBuilder& builder) { builder.AddText({ToText(text), static_cast<std::size_t>(length)}); });
+        Guarded(user, [=](StoreBuilder& builder) {
+            builder.AddText({ToText(text), static_cast<std::size_t>(length)});
+        });
     }
 
     static void XMLCALL OnDoctype(void* user, const XML_Char*, const XML_Char*, const XML_Char*, int)

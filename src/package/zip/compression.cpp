@@ -68,7 +68,8 @@ std::optional<ByteBlock> Decompress(ByteSpan deflated, std::uint32_t size)
 ByteBlock Compress(ByteSpan bytes)
 {
     z_stream stream = StreamOver(bytes);
-    RequireReady(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY));
+    RequireReady(
+        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY));
     const StreamEnder ender(&stream, deflateEnd);
 
     const std::uint64_t step = std::min<uLong>(deflateBound(&stream, stream.avail_in), kMaxOutputStep);

@@ -80,9 +80,9 @@ TEST(Properties, CustomValuesAreCheckedByTheirType)
     using enum CustomProperty::Type;
     CustomProperty yes{u"bool"};
     yes.SetBool(true);
-    EXPECT_THAT(properties, testing::ElementsAre(yes, CustomProperty{u"int", kInt32, u"-42"},
-                                                 CustomProperty{u"real", kDouble, u"1.5"},
-                                                 CustomProperty{u"text", kString, u""}));
+    EXPECT_THAT(properties,
+                testing::ElementsAre(yes, CustomProperty{u"int", kInt32, u"-42"},
+                                     CustomProperty{u"real", kDouble, u"1.5"}, CustomProperty{u"text", kString, u""}));
 }
 
 TEST(Protection, BecomesTheHostsRights)
@@ -101,7 +101,8 @@ TEST(Protection, BecomesTheHostsRights)
         {"w:edit='forms' w:enforcement='1'", "<qz25:qzProtect qz25:none='1' qz25:perm='5'/>", 0x405, EditKind::kNone},
     };
     for (const auto& [attributes, extension, flags, kind] : cases) {
-        ImportResult result = RunImport(Docx().Settings("<w:documentProtection "s + attributes + "/>" + extension).Build());
+        ImportResult result =
+            RunImport(Docx().Settings("<w:documentProtection "s + attributes + "/>" + extension).Build());
         EXPECT_EQ(+result.settings.protectionFlags, flags) << attributes;
         const auto text = TextIn(result.protectionString);
         ASSERT_EQ(text.has_value(), flags != 0) << attributes;
@@ -114,8 +115,9 @@ TEST(Protection, ItsPasswordStillOpensIt)
     const ProtectionSettings made = NewProtectionFromPassword(u"secret").value();
     const auto narrow = [](const SecretText& text) { return std::string(text.Get().begin(), text.Get().end()); };
     const std::string protection = "<w:documentProtection w:edit='readOnly' w:enforcement='1' w:cryptAlgorithmSid='14' "
-                                   "w:cryptSpinCount='" + std::to_string(made.spinCount) + "' w:hash='" +
-                                   narrow(made.hashText) + "' w:salt='" + narrow(made.saltText) + "'/>";
+                                   "w:cryptSpinCount='" +
+                                   std::to_string(made.spinCount) + "' w:hash='" + narrow(made.hashText) +
+                                   "' w:salt='" + narrow(made.saltText) + "'/>";
     const std::string key = "<qz25:qzProtect qz25:doch='" + std::to_string(made.legacyKey) + "' qz25:doceh='" +
                             (made.hashIsOfLegacyKey ? "1" : "0") + "'/>";
 

@@ -13,7 +13,7 @@ namespace {
 GlobalMem CopyToGlobal(ByteSpan bytes, std::size_t trailingZeros)
 {
     GlobalMem memory = GlobalMem::FromSize(std::uint64_t{bytes.size()} + trailingZeros);
-    std::ranges::copy(bytes, memory.Lock().data());
+    std::copy(bytes.begin(), bytes.end(), memory.Lock().data());
     memory.Unlock();
     return memory;
 }

@@ -101,7 +101,9 @@ struct ImportReaders {
     StreamAssembler assembler{document, sections, settings};
 
     // Lists, fields and tables
-    ListLabels listLabels{story, sections, fonts, formatMaker};
+    NumberingReader numberingReader{sax, package, fontList, document.names};
+    ListLabels listLabels{story, sections,      numberingReader.Definitions(), formats, fonts, formatMaker, builder,
+                          runs,  document.names};
     KeptFields keptFields{options};
     FieldReader fields{sax, content};
     BookmarkReader bookmarks;
@@ -125,7 +127,6 @@ struct ImportReaders {
     // The parts of the package
     PropertiesReader propertiesReader{sax, package, properties, settings};
     SettingsReader settingsReader{sax, package, settings, properties.protection, theme};
-    NumberingReader numberingReader;
     HostStyleSheetBuilder hostStyles{story,       styles,     formats,        fonts,
                                      formatMaker, listLabels, document.names, document.data};
     StylesReader stylesReader{package, sax, story, theme, fontList, formats, directFormats, styles, hostStyles};

@@ -1,6 +1,6 @@
 #include "exports/export_extensions.h"
 
-#include "export/text/content_controls.h"
+#include "contentcontrols/export/control_writer.h"
 
 namespace zk {
 namespace {
@@ -14,13 +14,6 @@ class NoObjects final : public exp::ObjectExport, exp::StoryObjects {
     void WriteInlineObject(exp::ObjectSite&, CQevDomNode, std::size_t, std::size_t) override {}
 };
 
-// TODO(controls): replace with the real one.
-class NoControls final : public exp::ContentControlOutput {
-    bool ExportContentControlAt() override { return true; }
-    CQevDomNode BeginContentControlOutput(CQevDomNode parent) override { return parent; }
-    void EndContentControlOutput() override {}
-};
-
 } // namespace
 
 std::unique_ptr<exp::ObjectExport> FilterExportExtensions::MakeObjectExport(const exp::HostDocument& /*document*/,
@@ -31,9 +24,9 @@ std::unique_ptr<exp::ObjectExport> FilterExportExtensions::MakeObjectExport(cons
 }
 
 std::unique_ptr<exp::ContentControlOutput>
-FilterExportExtensions::MakeContentControlOutput(const exp::StoryState& /*state*/, const exp::TableModel& /*tables*/)
+FilterExportExtensions::MakeContentControlOutput(const exp::StoryState& state, const exp::TableModel& tables)
 {
-    return std::make_unique<NoControls>();
+    return std::make_unique<exp::ControlWriter>(state, tables, parser_);
 }
 
 } // namespace zk

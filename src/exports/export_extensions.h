@@ -2,6 +2,7 @@
 #pragma once
 
 #include "export/story/extensions.h"
+#include "package/xml/xml_parser.h"
 
 namespace zk {
 
@@ -13,6 +14,9 @@ public:
 
     std::unique_ptr<exp::ContentControlOutput> MakeContentControlOutput(const exp::StoryState& state,
                                                                         const exp::TableModel& tables) override;
+
+private:
+    XmlParser parser_; ///< Serves all the stored XML of the export.
 };
 
 } // namespace zk

@@ -1,31 +1,92 @@
 #include "contentcontrols/import/control_reader.h"
 
+#include "contentcontrols/stored/stored_control.h"
+#include "core/narrow.h"
 #include "import/import_readers.h"
-#include "package/xml/names.h"
+#include "package/xml/xml_capture.h"
 
 namespace zk {
 namespace {
 
+/// What the runs of a control carry as their field's sub-kind.
+constexpr auto kLocks =
+    MakeVocabulary<std::uint8_t>({{u"contentLocked", 2}, {u"sdtContentLocked", 3}, {u"sdtLocked", 1}});
+
+std::uint8_t ReadSdtLock(XmlElement sdt)
+{
+    std::uint8_t lock = 0;
+    for (const XmlElement properties : sdt.Children()) {
+        if (properties.Name().Transitional() != w::sdtPr)
+            continue;
+        for (const XmlElement property : properties.Children()) {
+            if (property.Name().Transitional() != w::lock)
+                continue;
+            for (const XmlAttribute& attribute : property.Attributes()) {
+                if (attribute.HasPrefix() && attribute.name.Transitional() == w::val)
+                    lock = kLocks.Find(attribute.value).value_or(lock);
+            }
+        }
+    }
+    return lock;
+}
+
+FieldType FieldTypeOf(ContentControlLevel level)
+{
+    return static_cast<FieldType>(ToUnderlying(FieldType::kSdtCell) + ToUnderlying(level));
+}
+
+/// Keeps the outermost control as a host field around its content. Any other is transparent.
 class ControlReader final : public ContentControlImport {
 public:
-    ControlReader(SaxCore& sax, ContentDispatch& content) : sax_(sax), content_(content) {}
+    ControlReader(SaxCore& sax, ContentDispatch& content, HostFields& fields, const KeptFields& kept)
+        : sax_(sax), content_(content), fields_(fields), kept_(kept)
+    {
+    }
 
-    // TODO(lead): keep the control as a host field, through ImportReaders::hostFields and keptFields.
     void BeginContentControl(ContentControlLevel level) override
     {
-        sax_.PushChildHandler([this, level] { OnControlChild(level); });
+        const Handler onChild = [this, level] { OnSdtChild(level); };
+        if (state_ != State::kIdle || fields_.Current() || !kept_.IsContentControlKept(level))
+            return sax_.PushChildHandler(onChild);
+
+        StoreContentControlXml(level);
+        sax_.PushHandlers(onChild, {this, &ControlReader::EndContentControl});
     }
 
-    bool ForceEndContentControl() override { return false; }
+    bool ForceEndContentControl() override
+    {
+        if (state_ != State::kOpen || !fields_.Current())
+            return false;
+        state_ = State::kClosedEarly;
+        fields_.CloseHostField(EmptyField::kIsDropped);
+        return true;
+    }
 
 private:
-    void OnControlChild(ContentControlLevel level)
+    enum class State { kIdle, kOpen, kClosedEarly };
+
+    void StoreContentControlXml(ContentControlLevel level)
     {
-        if (sax_.Element().Transitional() == w::sdtContent)
-            sax_.PushChildHandler([this, level] { Dispatch(level); });
+        const std::u16string xml = CaptureContentControl(sax_.Current());
+        fields_.OpenHostField({.kind = FieldKind::kKept, .data = MakeControlData({FieldTypeOf(level), xml})},
+                              ReadSdtLock(sax_.Current()));
+        state_ = State::kOpen;
     }
 
-    void Dispatch(ContentControlLevel level)
+    void EndContentControl()
+    {
+        if (state_ == State::kOpen)
+            fields_.CloseHostField();
+        state_ = State::kIdle;
+    }
+
+    void OnSdtChild(ContentControlLevel level)
+    {
+        if (sax_.Element().Transitional() == w::sdtContent)
+            sax_.PushChildHandler([this, level] { OnSdtContent(level); });
+    }
+
+    void OnSdtContent(ContentControlLevel level)
     {
         switch (level) {
         case ContentControlLevel::kCell: return content_.DispatchRowContent();
@@ -37,13 +98,16 @@ private:
 
     SaxCore& sax_;
     ContentDispatch& content_;
+    HostFields& fields_;
+    const KeptFields& kept_;
+    State state_ = State::kIdle;
 };
 
 } // namespace
 
 std::unique_ptr<ContentControlImport> MakeContentControlImport(ImportReaders& import)
 {
-    return std::make_unique<ControlReader>(import.sax, import.content);
+    return std::make_unique<ControlReader>(import.sax, import.content, import.hostFields, import.keptFields);
 }
 
 } // namespace zk

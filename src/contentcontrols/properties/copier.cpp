@@ -20,8 +20,7 @@ bool Matches(NameToken stored, NameToken wanted)
 /// The name as it was written: the parser puts an attribute without a prefix into its element's namespace.
 NameToken StoredName(const XmlAttribute& attribute)
 {
-    const bool prefixed = attribute.qualifiedName.find(u':') != std::u16string_view::npos;
-    return prefixed ? attribute.name : attribute.name.In(NamespaceId::kNone);
+    return attribute.HasPrefix() ? attribute.name : attribute.name.In(NamespaceId::kNone);
 }
 
 /// False when a required attribute is missing.

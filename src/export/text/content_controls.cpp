@@ -11,6 +11,9 @@ void ControlPlacer::BeginBlock()
 void ControlPlacer::OpenHere(ControlKind kind)
 {
     const ControlRange& range = output_.Range();
+    // A control whose start has gone by must not hold back the next one.
+    if (range.start != 0 && range.start < state_.blockPosition)
+        output_.EndContentControlOutput();
     if (range.kind == kind && range.start == state_.blockPosition && range.tableDepth == state_.tableDepth)
         state_.parent = output_.BeginContentControlOutput(state_.parent);
 }

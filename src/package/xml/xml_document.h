@@ -18,6 +18,8 @@ struct XmlAttribute {
     NameToken name;
     std::u16string_view value;
     std::u16string_view qualifiedName;
+
+    bool HasPrefix() const { return qualifiedName.find(u':') != std::u16string_view::npos; }
 };
 
 struct XmlNamespaceDeclaration {

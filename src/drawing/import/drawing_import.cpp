@@ -1,11 +1,11 @@
 #include "drawing/import/drawing_import.h"
 
-#include "drawing/import/color_reader.h"
-#include "drawing/import/fill_reader.h"
-#include "drawing/import/image_parts.h"
-#include "drawing/import/line_reader.h"
-#include "drawing/import/shape_builder.h"
-#include "drawing/import/theme_reader.h"
+#include "drawing/import/objects/image_parts.h"
+#include "drawing/import/objects/shape_builder.h"
+#include "drawing/import/paint/color_reader.h"
+#include "drawing/import/paint/fill_reader.h"
+#include "drawing/import/paint/line_reader.h"
+#include "drawing/import/paint/theme_reader.h"
 #include "import/import_readers.h"
 
 namespace zk {

@@ -1,5 +1,5 @@
 #include "core/pictures/metafile.h"
-#include "drawing/import/image_parts.h"
+#include "drawing/import/objects/image_parts.h"
 #include "import/document/link_resolver.h"
 #include "package/opc/package_reader.h"
 #include "support/docx_builder.h"

@@ -1,5 +1,5 @@
 #include "core/stream/string_list.h"
-#include "drawing/import/shape_builder.h"
+#include "drawing/import/objects/shape_builder.h"
 #include "import/state/document_settings.h"
 #include "import/state/story_state.h"
 #include "import/story/story_builder.h"

@@ -1,8 +1,8 @@
 // The theme part, and through its style lists the readers of colours, fills and lines and what is done with them.
-#include "drawing/import/color_reader.h"
-#include "drawing/import/fill_reader.h"
-#include "drawing/import/line_reader.h"
-#include "drawing/import/theme_reader.h"
+#include "drawing/import/paint/color_reader.h"
+#include "drawing/import/paint/fill_reader.h"
+#include "drawing/import/paint/line_reader.h"
+#include "drawing/import/paint/theme_reader.h"
 #include "drawing/model/fill_operations.h"
 #include "drawing/model/shape.h"
 #include "drawing/model/theme.h"

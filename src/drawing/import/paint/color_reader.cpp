@@ -1,11 +1,11 @@
-#include "drawing/import/color_reader.h"
+#include "drawing/import/paint/color_reader.h"
 
 #include "core/text/numbers.h"
 #include "core/text/vocabulary.h"
 #include "core/values/measures.h"
 #include "core/values/units.h"
-#include "drawing/import/own_attributes.h"
-#include "drawing/import/preset_colors.h"
+#include "drawing/import/paint/own_attributes.h"
+#include "drawing/import/paint/preset_colors.h"
 #include "drawing/model/theme.h"
 
 #include <algorithm>

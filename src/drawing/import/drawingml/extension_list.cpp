@@ -1,4 +1,4 @@
-#include "drawing/import/extension_list.h"
+#include "drawing/import/drawingml/extension_list.h"
 
 #include "core/text/ascii.h"
 #include "drawing/model/control_extensions.h"

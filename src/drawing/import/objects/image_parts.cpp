@@ -1,4 +1,4 @@
-#include "drawing/import/image_parts.h"
+#include "drawing/import/objects/image_parts.h"
 
 #include "core/pictures/metafile.h"
 #include "import/document/link_resolver.h"

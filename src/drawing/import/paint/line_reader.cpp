@@ -1,8 +1,8 @@
-#include "drawing/import/line_reader.h"
+#include "drawing/import/paint/line_reader.h"
 
 #include "core/values/measures.h"
-#include "drawing/import/fill_reader.h"
-#include "drawing/import/own_attributes.h"
+#include "drawing/import/paint/fill_reader.h"
+#include "drawing/import/paint/own_attributes.h"
 #include "drawing/model/ooxml_names.h"
 
 namespace zk {

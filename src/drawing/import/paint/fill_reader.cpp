@@ -1,9 +1,9 @@
-#include "drawing/import/fill_reader.h"
+#include "drawing/import/paint/fill_reader.h"
 
 #include "core/text/numbers.h"
 #include "core/values/measures.h"
-#include "drawing/import/color_reader.h"
-#include "drawing/import/own_attributes.h"
+#include "drawing/import/paint/color_reader.h"
+#include "drawing/import/paint/own_attributes.h"
 #include "drawing/model/ooxml_names.h"
 
 namespace zk {

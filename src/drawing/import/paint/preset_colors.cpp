@@ -1,4 +1,4 @@
-#include "drawing/import/preset_colors.h"
+#include "drawing/import/paint/preset_colors.h"
 
 #include "core/text/vocabulary.h"
 

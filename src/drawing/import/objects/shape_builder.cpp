@@ -1,4 +1,4 @@
-#include "drawing/import/shape_builder.h"
+#include "drawing/import/objects/shape_builder.h"
 
 #include "core/names/reserved_names.h"
 #include "core/stream/string_list.h"

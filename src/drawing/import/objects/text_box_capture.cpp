@@ -1,0 +1,20 @@
+#include "drawing/import/objects/text_box_capture.h"
+
+#include "drawing/model/shape.h"
+#include "package/xml/sax_core.h"
+#include "package/xml/xml_capture.h"
+
+namespace zk {
+
+void BeginTextBox(SaxCore& sax, CFIShape& shape)
+{
+    if (shape.place.story != StoryKind::kMainText && shape.place.story != StoryKind::kHeaderFooter)
+        return;
+    sax.PushChildHandler([&sax, &shape] {
+        const NameToken name = sax.Element().Transitional();
+        if (name == w::txbxContent || name == wne::txbxContent)
+            shape.textBoxXml = CaptureSubtree(sax.Current());
+    });
+}
+
+} // namespace zk

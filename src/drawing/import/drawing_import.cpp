@@ -1,6 +1,16 @@
 #include "drawing/import/drawing_import.h"
 
+#include "drawing/import/drawingml/drawing_reader.h"
+#include "drawing/import/drawingml/graphic_finisher.h"
+#include "drawing/import/drawingml/graphic_reader.h"
+#include "drawing/import/drawingml/identity_reader.h"
+#include "drawing/import/drawingml/shape_properties_reader.h"
+#include "drawing/import/drawingml/shape_style_reader.h"
+#include "drawing/import/embedded_object_reader.h"
+#include "drawing/import/objects/control_reader.h"
 #include "drawing/import/objects/image_parts.h"
+#include "drawing/import/objects/inline_placer.h"
+#include "drawing/import/objects/ole_objects.h"
 #include "drawing/import/objects/shape_builder.h"
 #include "drawing/import/paint/color_reader.h"
 #include "drawing/import/paint/fill_reader.h"
@@ -17,9 +27,9 @@ public:
     explicit DrawingReaders(ImportReaders& import) : import_(import) {}
 
     void LoadThemePart() override { theme_.LoadThemePart(); }
-    void BeginDrawing() override {}         // TODO(shapes)
-    void ReadObjectAttributes() override {} // TODO(vml)
-    void BeginVmlPicture() override {}      // TODO(vml)
+    void BeginDrawing() override { drawings_.BeginDrawing(); }
+    void ReadObjectAttributes() override { embeddedObjects_.ReadObjectAttributes(); }
+    void BeginVmlPicture() override {} // TODO(vml)
 
 private:
     ImportReaders& import_;
@@ -29,6 +39,20 @@ private:
     ThemeReader theme_{import_.sax, import_.package, import_.fontList, import_.theme, colors_, fills_, lines_};
     ImageParts images_{import_.package, import_.links};
     ShapeBuilder shapes_{import_.story, import_.sections, import_.settings, import_.document.names, import_.builder};
+    OleObjects oleObjects_;
+    InlinePlacer inlinePlacer_{import_.builder, import_.runs, import_.hostFields};
+    ControlReader controls_;
+
+    IdentityReader identities_{import_.sax, import_.package, import_.links, import_.document.names};
+    ShapePropertiesReader shapeProperties_{import_.sax, fills_, lines_};
+    ShapeStyleReader shapeStyles_{import_.sax, import_.theme, colors_};
+    GraphicFinisher finisher_{import_.theme, import_.builder, shapes_,      identities_,
+                              images_,       oleObjects_,     inlinePlacer_};
+    GraphicReader graphics_{import_.sax,  shapes_, identities_, shapeProperties_,
+                            shapeStyles_, fills_,  controls_,   finisher_};
+    DrawingReader drawings_{import_.sax, import_.story, shapes_, identities_, graphics_};
+
+    EmbeddedObjectReader embeddedObjects_{import_.sax, import_.options, shapes_, images_, oleObjects_, drawings_};
 };
 
 } // namespace

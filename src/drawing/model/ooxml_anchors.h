@@ -6,19 +6,10 @@
 
 namespace zk::ooxml {
 
-struct CT_EffectExtent {
-    std::int64_t l = 0;
-    std::int64_t t = 0;
-    std::int64_t r = 0;
-    std::int64_t b = 0;
-};
-
 /// What the two kinds of drawing have in common.
 struct DrawingFrame {
     CT_PositiveSize2D extent;
-    CT_EffectExtent effectExtent;
     CT_NonVisualDrawingProps docPr;
-    CT_GraphicalObjectFrameLocking graphicFrameLocks;
 };
 
 struct CT_Inline : DrawingFrame {};
@@ -62,10 +53,7 @@ struct CT_Anchor : DrawingFrame {
     std::uint32_t relativeHeight = 0;
     bool useSimplePos = false; ///< The attribute `simplePos`.
     bool behindDoc = false;
-    bool locked = false;
     bool layoutInCell = false;
-    bool hidden = false;
-    bool allowOverlap = false;
 };
 
 } // namespace zk::ooxml

@@ -34,9 +34,6 @@ struct CT_GroupTransform2D {
     CT_PositiveSize2D ext;
     CT_Point2D chOff;
     CT_PositiveSize2D chExt;
-    std::int32_t rot = 0;
-    bool flipH = false;
-    bool flipV = false;
 };
 
 /// Nothing, a number, or the name of the guide that yields it.

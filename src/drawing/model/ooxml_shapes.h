@@ -17,27 +17,21 @@ struct CT_NonVisualDrawingProps {
 /// The attributes of the locking elements, each of which allows a selection of them.
 enum class Lock : std::uint16_t {
     kNoGrp = 1 << 0,
-    kNoUngrp = 1 << 1,
-    kNoDrilldown = 1 << 2,
-    kNoSelect = 1 << 3,
-    kNoRot = 1 << 4,
-    kNoChangeAspect = 1 << 5,
-    kNoMove = 1 << 6,
-    kNoResize = 1 << 7,
-    kNoEditPoints = 1 << 8,
-    kNoAdjustHandles = 1 << 9,
-    kNoChangeArrowheads = 1 << 10,
-    kNoChangeShapeType = 1 << 11,
-    kNoTextEdit = 1 << 12,
-    kNoCrop = 1 << 13,
+    kNoSelect = 1 << 1,
+    kNoRot = 1 << 2,
+    kNoChangeAspect = 1 << 3,
+    kNoMove = 1 << 4,
+    kNoResize = 1 << 5,
+    kNoEditPoints = 1 << 6,
+    kNoAdjustHandles = 1 << 7,
+    kNoChangeArrowheads = 1 << 8,
+    kNoChangeShapeType = 1 << 9,
+    kNoTextEdit = 1 << 10,
 };
 using Locks = Flags<Lock>;
 
-using CT_GraphicalObjectFrameLocking = Locks;
-using CT_PictureLocking = Locks;
 using CT_ShapeLocking = Locks;
 using CT_ConnectorLocking = Locks;
-using CT_GroupLocking = Locks;
 
 struct CT_ShapeProperties {
     std::optional<CT_Transform2D> xfrm;
@@ -49,8 +43,6 @@ struct CT_ShapeProperties {
 
 struct CT_Picture {
     CT_NonVisualDrawingProps cNvPr;
-    CT_PictureLocking picLocks;
-    bool preferRelativeResize = false;
     CT_BlipFillProperties blipFill;
     CT_ShapeProperties spPr;
 };
@@ -60,15 +52,8 @@ struct CT_NonVisualDrawingShapeProps {
     bool txBox = false;
 };
 
-struct CT_Connection {
-    std::optional<std::uint32_t> id;
-    std::optional<std::uint32_t> idx;
-};
-
 struct CT_NonVisualConnectorProperties {
     std::optional<CT_ConnectorLocking> cxnSpLocks;
-    CT_Connection stCxn;
-    CT_Connection endCxn;
 };
 
 enum class EG_TextAutofit : std::uint8_t { kNone, kNormal, kShape };
@@ -113,20 +98,11 @@ struct CT_StyleMatrixReference {
 struct CT_ShapeStyle {
     CT_StyleMatrixReference lnRef;
     CT_StyleMatrixReference fillRef;
-    EG_FillProperties fill; ///< What `fillRef` comes to in the theme.
-    CT_LineProperties line; ///< What `lnRef` comes to.
-};
-
-struct CT_GroupShapeProperties {
-    std::optional<CT_GroupTransform2D> xfrm;
-    EG_FillProperties fill;
-    std::optional<ST_BlackWhiteMode> bwMode;
 };
 
 struct CT_WordprocessingGroup {
     std::optional<CT_NonVisualDrawingProps> cNvPr;
-    std::optional<CT_GroupLocking> grpSpLocks;
-    CT_GroupShapeProperties grpSpPr;
+    CT_GroupTransform2D xfrm;
 };
 
 struct CT_BackgroundFormatting {

@@ -84,6 +84,13 @@ bool CFIShape::IsCharacterTextBox() const
     return !textBlocks.empty() && flags.Has({ShapeFlag::kInline, ShapeFlag::kAsCharacter});
 }
 
+void CFIShape::SetBox(ShapePoint origin, std::int32_t width, std::int32_t height)
+{
+    box = {origin.x, origin.y, Add(origin.x, width), Add(origin.y, height)};
+    object->width = width;
+    object->height = height;
+}
+
 void CFIShape::AddChild(std::shared_ptr<CFIShape> child)
 {
     child->parent = this;

@@ -96,6 +96,10 @@ struct CFIShape {
     /// Whether it has a story of its own and stands in the text like a character.
     bool IsCharacterTextBox() const;
 
+    /// These two set the node and its record alike.
+    void SetKind(ObjectKind newKind) { object->kind = kind = newKind; }
+    void SetBox(ShapePoint origin, std::int32_t width, std::int32_t height);
+
     /// Appends a member, which takes this node's place in the story.
     void AddChild(std::shared_ptr<CFIShape> child);
 

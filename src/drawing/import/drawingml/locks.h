@@ -1,0 +1,26 @@
+// The attributes of DrawingML's locking elements.
+#pragma once
+
+#include "drawing/model/ooxml_shapes.h"
+#include "package/xml/dom_tree.h"
+
+namespace zk {
+
+class SaxCore;
+struct CFObj;
+
+/// The locks that the current element sets.
+ooxml::Locks ReadLocks(const SaxCore& sax);
+
+/// Accepts the current element for the sake of its locking child `name`.
+void ReadChildLocks(SaxCore& sax, NameToken name, std::optional<ooxml::Locks>& locks);
+
+/// The same where only the host's two locks matter: they go straight to the record.
+void ReadChildLocks(SaxCore& sax, NameToken name, CFObj& record);
+
+/// Adds to the record the two locks that the host knows.
+void ApplyLocks(CFObj& record, ooxml::Locks locks);
+
+void WriteLocks(CQevDomNode element, ooxml::Locks locks);
+
+} // namespace zk

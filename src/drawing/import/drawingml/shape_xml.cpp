@@ -1,0 +1,180 @@
+#include "drawing/import/drawingml/shape_xml.h"
+
+#include "drawing/import/drawingml/geometry_xml.h"
+#include "drawing/import/drawingml/locks.h"
+#include "drawing/import/drawingml/stored_names.h"
+#include "drawing/model/ooxml_names.h"
+#include "drawing/model/shape.h"
+
+namespace zk {
+
+using namespace ooxml;
+
+namespace {
+
+void WriteSrgbColor(CQevDomNode parent, const DrawingColor& color)
+{
+    if (!color.Rgb())
+        return;
+    const CQevDomNode element = parent.AddChild(StrictA(attr::srgbClr));
+    element.SetAttribute(attr::val, FormatHexColor(*color.Rgb()));
+    if (color.alpha && *color.alpha >= 0 && *color.alpha < kHundredPercent)
+        element.AddChild(StrictA(attr::alpha)).SetAttribute(attr::val, *color.alpha);
+}
+
+void WriteFill(CQevDomNode parent, const EG_FillProperties& fill)
+{
+    if (const auto* solid = std::get_if<CT_SolidColorFillProperties>(&fill))
+        WriteSrgbColor(parent.AddChild(StrictA(attr::solidFill)), solid->color);
+    else
+        parent.AddChild(StrictA(attr::noFill));
+}
+
+void WriteDash(CQevDomNode line, const EG_LineDashProperties& dash)
+{
+    if (const auto* preset = std::get_if<CT_PresetLineDashProperties>(&dash)) {
+        SetName(line.AddChild(StrictA(attr::prstDash)), attr::val, kPresetDashNames, preset->val);
+    } else if (const auto* stops = std::get_if<CT_DashStopList>(&dash)) {
+        const CQevDomNode list = line.AddChild(StrictA(attr::custDash));
+        for (const CT_DashStop& stop : *stops)
+            list.AddChild(StrictA(attr::ds)).SetAttribute(attr::d, stop.d).SetAttribute(attr::sp, stop.sp);
+    }
+}
+
+void WriteLineJoin(CQevDomNode line, const EG_LineJoinProperties& join)
+{
+    if (const auto* miter = std::get_if<CT_LineJoinMiterProperties>(&join))
+        SetNumber(line.AddChild(StrictA(attr::miter)), attr::lim, miter->lim);
+    else
+        line.AddChild(StrictA(std::holds_alternative<CT_LineJoinBevel>(join) ? attr::bevel : attr::round));
+}
+
+void WriteLineEnd(CQevDomNode line, LocalName name, const CT_LineEndProperties& end)
+{
+    if (!end.type || end.type == ST_LineEndType::kNone)
+        return;
+    const CQevDomNode element = line.AddChild(StrictA(name));
+    SetName(element, attr::type, kLineEndTypeNames, end.type);
+    SetName(element, attr::w, kLineEndSizeNames, end.w);
+    SetName(element, attr::len, kLineEndSizeNames, end.len);
+}
+
+void WriteLine(CQevDomNode parent, const std::optional<CT_LineProperties>& line)
+{
+    if (!line)
+        return;
+    const CQevDomNode element = parent.AddChild(StrictA(attr::ln));
+    SetNumber(element, attr::w, line->w);
+    SetName(element, attr::cap, kLineCapNames, line->cap);
+    SetName(element, attr::cmpd, kCompoundLineNames, line->cmpd);
+    SetName(element, attr::algn, kPenAlignmentNames, line->algn);
+    WriteFill(element, line->fill);
+    WriteDash(element, line->dash);
+    WriteLineJoin(element, line->join);
+    WriteLineEnd(element, attr::headEnd, line->headEnd);
+    WriteLineEnd(element, attr::tailEnd, line->tailEnd);
+}
+
+enum class Offset { kKept, kZero };
+
+void WriteTransform(CQevDomNode element, const CT_Transform2D& xfrm, Offset offset)
+{
+    SetNumber(element, attr::rot, xfrm.rot);
+    SetIfTrue(element, attr::flipH, xfrm.flipH);
+    SetIfTrue(element, attr::flipV, xfrm.flipV);
+    const CT_Point2D off = offset == Offset::kKept ? xfrm.off : CT_Point2D{};
+    element.AddChild(StrictA(attr::off)).SetAttribute(attr::x, off.x).SetAttribute(attr::y, off.y);
+    element.AddChild(StrictA(attr::ext)).SetAttribute(attr::cx, xfrm.ext.cx).SetAttribute(attr::cy, xfrm.ext.cy);
+}
+
+void WriteShapeProperties(CQevDomNode element, const CT_ShapeProperties& properties, Offset offset)
+{
+    SetName(element, attr::bwMode, kBlackWhiteModeNames, properties.bwMode);
+    if (properties.xfrm)
+        WriteTransform(element.AddChild(StrictA(attr::xfrm)), *properties.xfrm, offset);
+    WriteGeometry(element, properties.geometry);
+    WriteFill(element, properties.fill);
+    WriteLine(element, properties.ln);
+}
+
+void WriteBodyProperties(CQevDomNode element, const CT_TextBodyProperties& body)
+{
+    element.SetAttribute(attr::rot, body.rot)
+        .SetAttribute(attr::spcFirstLastPara, body.spcFirstLastPara)
+        .SetAttribute(attr::vertOverflow, kTextVertOverflowNames.NameOf(body.vertOverflow))
+        .SetAttribute(attr::horzOverflow, kTextHorzOverflowNames.NameOf(body.horzOverflow))
+        .SetAttribute(attr::vert, kTextVerticalNames.NameOf(body.vert))
+        .SetAttribute(attr::wrap, kTextWrappingNames.NameOf(body.wrap))
+        .SetAttribute(attr::lIns, body.lIns)
+        .SetAttribute(attr::tIns, body.tIns)
+        .SetAttribute(attr::rIns, body.rIns)
+        .SetAttribute(attr::bIns, body.bIns)
+        .SetAttribute(attr::numCol, body.numCol)
+        .SetAttribute(attr::spcCol, body.spcCol)
+        .SetAttribute(attr::rtlCol, body.rtlCol)
+        .SetAttribute(attr::fromWordArt, body.fromWordArt)
+        .SetAttribute(attr::anchor, kTextAnchorNames.NameOf(body.anchor))
+        .SetAttribute(attr::anchorCtr, body.anchorCtr)
+        .SetAttribute(attr::forceAA, body.forceAA);
+    SetIfTrue(element, attr::upright, body.upright);
+    element.SetAttribute(attr::compatLnSpc, body.compatLnSpc);
+}
+
+void WriteNonVisualProperties(CQevDomNode shape, const CT_WordprocessingShape& model)
+{
+    if (model.cNvPr) {
+        const CQevDomNode element = shape.AddChild(StrictWp(attr::cNvPr));
+        element.SetAttribute(attr::id, model.cNvPr->id).SetAttribute(attr::name, model.cNvPr->name);
+        SetIfTrue(element, attr::hidden, model.cNvPr->hidden);
+    }
+    if (model.cNvSpPr) {
+        const CQevDomNode element = shape.AddChild(StrictWp(attr::cNvSpPr));
+        if (model.cNvSpPr->spLocks)
+            WriteLocks(element.AddChild(StrictA(attr::spLocks)), *model.cNvSpPr->spLocks);
+    }
+    if (model.cNvCnPr) {
+        const CQevDomNode element = shape.AddChild(StrictWp(attr::cNvCnPr));
+        if (auto locks = model.cNvCnPr->cxnSpLocks) {
+            locks->Clear(Lock::kNoTextEdit);
+            WriteLocks(element.AddChild(StrictA(attr::cxnSpLocks)), *locks);
+        }
+    }
+}
+
+void WriteShapeElement(CQevDomNode parent, const CT_WordprocessingShape& model, Offset offset)
+{
+    const CQevDomNode element = parent.AddChild(StrictWp(attr::wsp));
+    SetIfTrue(element, attr::normalEastAsianFlow, model.normalEastAsianFlow);
+    WriteNonVisualProperties(element, model);
+    WriteShapeProperties(element.AddChild(StrictWp(attr::spPr)), model.spPr, offset);
+    WriteBodyProperties(element.AddChild(StrictWp(attr::bodyPr)), model.bodyPr);
+}
+
+void WriteCanvasElement(CQevDomNode parent, const CT_WordprocessingCanvas& model, const ShapeList& members)
+{
+    const CQevDomNode element = parent.AddChild(StrictWp(attr::wpc));
+    if (model.bg)
+        WriteFill(element.AddChild(StrictWp(attr::bg)), model.bg->fill);
+    if (model.whole)
+        WriteLine(element.AddChild(StrictWp(attr::whole)), model.whole->ln);
+    for (const auto& member : members) {
+        if (member->kind == ObjectKind::kNone)
+            WriteShapeElement(element, *member->shape, Offset::kKept);
+    }
+}
+
+} // namespace
+
+ByteBlock SerializeShapeXml(const CFIShape& shape)
+{
+    CQevDomTree tree;
+    const CQevDomNode root =
+        tree.CreateRoot(w::document.In(NamespaceId::kStrictW), {NamespaceId::kStrictA, NamespaceId::kStrictWp});
+    if (shape.canvas)
+        WriteCanvasElement(root, *shape.canvas, shape.children);
+    else
+        WriteShapeElement(root, *shape.shape, Offset::kZero);
+    return tree.Serialize(CQevDomTree::Layout::kCompact);
+}
+
+} // namespace zk

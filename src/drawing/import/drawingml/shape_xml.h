@@ -1,0 +1,15 @@
+// The XML that the host keeps with a shape or canvas, and from which the export writes it again: a `w:document` in the
+// strict namespaces with one `wp:wsp` or `wp:wpc`.
+#pragma once
+
+#include "platform/bytes.h"
+
+namespace zk {
+
+struct CFIShape;
+
+/// As UTF-8. The node's fills and lines must have been applied, which leaves each either invisible or of one colour.
+/// A shape is written at 0, 0, as its record carries its position; of a canvas's members only the plain shapes are.
+ByteBlock SerializeShapeXml(const CFIShape& shape);
+
+} // namespace zk

@@ -207,18 +207,4 @@ Box CFIShape::ComputeBounds()
     return layout.extent;
 }
 
-CFIShape* FindShapeById(std::span<const std::shared_ptr<CFIShape>> shapes, const COleObject& object)
-{
-    if (!object.fromDrawingMl && object.shapeId == 0)
-        return nullptr;
-    for (const auto& shape : shapes) {
-        const bool isDrawingMl = shape->flags.Has(ShapeFlag::kDrawingMl);
-        if (isDrawingMl == object.fromDrawingMl && (isDrawingMl ? shape->id : shape->nameIndex) == object.shapeId)
-            return shape.get();
-        if (CFIShape* member = FindShapeById(shape->children, object))
-            return member;
-    }
-    return nullptr;
-}
-
 } // namespace zk

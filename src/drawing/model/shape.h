@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -51,13 +50,10 @@ enum class ShapeFlag : std::uint32_t {
     kWrittenInline = 1 << 12, ///< A text box whose character has been put into its block.
     kIdPrefixChecked = 1 << 13,
     kIgnorePrefixChecked = 1 << 14,
-    kPositionLocked = 1 << 15,
-    kSizeLocked = 1 << 16,
-    kChild = 1 << 17,       ///< A member of a group or canvas.
-    kContentRoot = 1 << 18, ///< The graphic of its drawing, or a `v:shape` directly in `w:pict` with no position.
-    kWrapGiven = 1 << 19,   ///< A wrap element was read.
-    kDrawingMl = 1 << 20,
-    kCanvas = 1 << 21,
+    kChild = 1 << 15,       ///< A member of a group or canvas.
+    kContentRoot = 1 << 16, ///< A `v:shape` directly in `w:pict` with no position.
+    kWrapGiven = 1 << 17,   ///< A wrap element was read.
+    kDrawingMl = 1 << 18,
 };
 using ShapeFlags = Flags<ShapeFlag>;
 
@@ -183,8 +179,5 @@ struct CFIShape {
     std::int32_t opacity = kFixedOne; ///< A 16.16 fraction.
     std::int32_t lineWidth = 15;
 };
-
-/// The first node of the trees, depth first, that an embedded object names as the one that shows it; null for none.
-CFIShape* FindShapeById(std::span<const std::shared_ptr<CFIShape>> shapes, const COleObject& object);
 
 } // namespace zk

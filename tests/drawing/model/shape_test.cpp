@@ -72,18 +72,5 @@ TEST(Shape, WrappingOfAGroupMovesToItsFirstMemberWithContent)
     EXPECT_EQ(empty.wrapDistances, Box{});
 }
 
-TEST(Shape, EmbeddedObjectFindsOnlyShapesOfItsOwnVocabulary)
-{
-    CFIShape group = TopLevelGroup({}, {});
-    CFIShape& vml = AddMember(AddMember(group, {}, ShapeFlag::kGroup), {});
-    CFIShape& drawingMl = AddMember(group, {}, ShapeFlag::kDrawingMl);
-    vml.id = drawingMl.id = 5;
-    vml.nameIndex = drawingMl.nameIndex = 6;
-
-    EXPECT_EQ(FindShapeById(group.children, {5, true, nullptr}), &drawingMl);
-    EXPECT_EQ(FindShapeById(group.children, {6, false, nullptr}), &vml);
-    EXPECT_EQ(FindShapeById(group.children, {0, false, nullptr}), nullptr);
-}
-
 } // namespace
 } // namespace zk::test

@@ -1,0 +1,144 @@
+// The XML that the host is given to keep with a shape or canvas.
+#include "support/drawings.h"
+#include "support/import.h"
+#include "support/pictures.h"
+#include "support/xml_query.h"
+
+#include <gmock/gmock.h>
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+
+Xml StoredXml(const DecodedStream& stream)
+{
+    const InlineObject& object = stream.blocks.at(0).objects.at(0);
+    EXPECT_EQ(object.head.kind, ObjectKind::kDrawing);
+    ByteReader in(object.data.Bytes());
+    const auto head = in.Read<ControlHead>();
+    EXPECT_EQ(head.version, 100u);
+    EXPECT_EQ(head.dataOffset, 16u);
+    return Xml(in.Take(head.dataLength));
+}
+
+Xml Stored(const std::string& content)
+{
+    return StoredXml(ImportBody(Between(InlineDrawing(content))));
+}
+
+TEST(ShapeXml, HoldsTheShapeInTheStrictNamespacesWithItsDefaultsFilledIn)
+{
+    const Xml xml = Stored(R"(<wps:wsp normalEastAsianFlow="1"><wps:cNvPr id="4" name="A &amp; B" descr="x"/>
+        <wps:cNvSpPr><a:spLocks noTextEdit="1" noGrp="true" noRot="0"/></wps:cNvSpPr>
+        <wps:spPr bwMode="auto"><a:xfrm rot="0" flipH="on" flipV="1"><a:off x="9" y="9"/><a:ext cx="5" cy="6"/></a:xfrm>
+          <a:prstGeom prst="roundRect"><a:avLst><a:gd name="adj" fmla="val 5000"/><a:gd name="b" fmla=""/></a:avLst></a:prstGeom>
+          <a:solidFill><a:srgbClr val="12ab34"><a:alpha val="0"/></a:srgbClr></a:solidFill>
+          <a:ln><a:solidFill><a:prstClr val="red"/></a:solidFill><a:miter/><a:headEnd type="none"/><a:tailEnd type="oval"/></a:ln>
+          <a:effectLst/></wps:spPr>
+        <wps:txbx><w:txbxContent><w:p/></w:txbxContent></wps:txbx>
+        <wps:bodyPr numCol="20" anchor="mid" lIns="-5" tIns="x" vert="vert270" upright="1"><a:spAutoFit/></wps:bodyPr></wps:wsp>)");
+
+    EXPECT_EQ(xml.Root().Name().Namespace(), NamespaceId::kStrictW);
+    EXPECT_EQ(xml.Root().ResolvePrefix(u"a"), NamespaceId::kStrictA);
+    EXPECT_EQ(xml.Root().ResolvePrefix(u"wp"), NamespaceId::kStrictWp);
+    EXPECT_EQ(
+        xml.Markup("/w:document/*"),
+        "<wp:wsp normalEastAsianFlow='1'><wp:cNvPr id='4' name='A & B'/>"
+        "<wp:cNvSpPr><a:spLocks noGrp='1' noTextEdit='1'/></wp:cNvSpPr>"
+        "<wp:spPr bwMode='auto'><a:xfrm rot='0' flipV='1'><a:off x='0' y='0'/><a:ext cx='5' cy='6'/></a:xfrm>"
+        "<a:prstGeom prst='roundRect'><a:avLst><a:gd name='adj' fmla='val 5000'/></a:avLst></a:prstGeom>"
+        "<a:solidFill><a:srgbClr val='12AB34'><a:alpha val='0'/></a:srgbClr></a:solidFill>"
+        "<a:ln w='9525' cap='flat' cmpd='sng' algn='ctr'><a:solidFill><a:srgbClr val='FF0000'/></a:solidFill>"
+        "<a:prstDash val='solid'/><a:miter lim='800000'/><a:tailEnd type='oval' w='med' len='med'/></a:ln></wp:spPr>"
+        "<wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' vert='vert270' "
+        "wrap='square' lIns='0' tIns='45720' rIns='91440' bIns='45720' numCol='1' spcCol='0' rtlCol='0' "
+        "fromWordArt='0' anchor='t' anchorCtr='0' forceAA='0' upright='1' compatLnSpc='0'/></wp:wsp>");
+}
+
+TEST(ShapeXml, CustomGeometryIsKeptButForWhatIsIncomplete)
+{
+    const std::string lists =
+        "<a:avLst/><a:gdLst><a:gd name='g' fmla='*/ w 1 2'/></a:gdLst>"
+        "<a:ahLst><a:ahXY gdRefX='g' minX='0' maxX='w'><a:pos x='g' y='1'/></a:ahXY>"
+        "<a:ahPolar gdRefAng='g' minAng='0' maxAng='cd2'><a:pos x='1' y='g'/></a:ahPolar></a:ahLst>"
+        "<a:cxnLst><a:cxn ang='cd4'><a:pos x='1' y='2'/></a:cxn></a:cxnLst>"
+        "<a:rect l='l' t='0' r='r' b='9'/>";
+    const std::string complete =
+        "<a:custGeom>" + lists +
+        "<a:pathLst><a:path w='10' h='20' fill='none' stroke='0' extrusionOk='1'>"
+        "<a:moveTo><a:pt x='1' y='2'/></a:moveTo><a:lnTo><a:pt x='g' y='-4'/></a:lnTo>"
+        "<a:arcTo wR='1' hR='2' stAng='g' swAng='-5'/><a:quadBezTo><a:pt x='1' y='2'/><a:pt x='3' y='4'/></a:quadBezTo>"
+        "<a:cubicBezTo><a:pt x='1' y='2'/><a:pt x='3' y='4'/><a:pt x='5' y='6'/></a:cubicBezTo><a:close/>"
+        "</a:path></a:pathLst></a:custGeom>";
+    EXPECT_EQ(Stored(ShapeXml(complete)).Markup("//a:custGeom"), complete);
+
+    EXPECT_EQ(Stored(ShapeXml("<a:custGeom><a:ahLst><a:ahXY/></a:ahLst><a:cxnLst><a:cxn><a:pos x='1' y='1'/></a:cxn>"
+                              "</a:cxnLst><a:rect l='0'/><a:pathLst><a:path><a:moveTo/><a:lnTo><a:pt x='1'/></a:lnTo>"
+                              "<a:arcTo wR='1'/><a:cubicBezTo><a:pt x='1' y='2'/><a:pt x='3' y='4'/></a:cubicBezTo>"
+                              "<a:close/></a:path></a:pathLst></a:custGeom>"))
+                  .Markup("//a:custGeom"),
+              "<a:custGeom><a:ahLst/><a:cxnLst/><a:pathLst><a:path w='0' h='0' fill='norm' stroke='1' extrusionOk='1'>"
+              "<a:close/></a:path></a:pathLst></a:custGeom>");
+}
+
+TEST(ShapeXml, StyleSuppliesWhatTheShapeLeavesOpen)
+{
+    const std::string theme =
+        R"(<a:themeElements><a:clrScheme><a:accent2><a:srgbClr val="FF0000"/></a:accent2></a:clrScheme>
+        <a:fmtScheme><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:gradFill><a:gsLst>
+            <a:gs pos="0"><a:schemeClr val="phClr"/></a:gs>
+            <a:gs pos="100000"><a:schemeClr val="phClr"><a:inv/></a:schemeClr></a:gs></a:gsLst></a:gradFill></a:fillStyleLst>
+        <a:lnStyleLst><a:ln w="25400" cap="rnd"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln></a:lnStyleLst>
+        </a:fmtScheme></a:themeElements>)";
+    const auto styled = [&](const std::string& properties, const std::string& fillIndex) {
+        const std::string style = "<wps:style><a:lnRef idx='1'><a:srgbClr val='0000FF'/></a:lnRef><a:fillRef idx='" +
+                                  fillIndex + "'><a:schemeClr val='accent2'/></a:fillRef></wps:style>";
+        return StoredXml(Import(Docx(Between(InlineDrawing(ShapeXml(properties, style)))).Theme(theme)));
+    };
+
+    EXPECT_THAT(styled("", "1").Values("//a:srgbClr/@val"), ElementsAre("FF0000", "0000FF"));
+    EXPECT_THAT(styled("", "2").Values("//a:srgbClr/@val"), ElementsAre("7F7F7F", "0000FF"));
+    EXPECT_TRUE(styled("", "3").Has("//wp:spPr/a:noFill"));
+
+    const Xml own = styled("<a:noFill/><a:ln w='1'/>", "1");
+    EXPECT_THAT(own.Values("//a:srgbClr/@val"), ElementsAre("0000FF"));
+    EXPECT_THAT(own.Values("//a:ln/@*"), ElementsAre("1", "rnd", "sng", "ctr"));
+}
+
+TEST(ShapeXml, CanvasKeepsItsShapesInPlaceAndGivesUpItsPictures)
+{
+    const std::string group = "<wpg:wgp><wpg:grpSpPr><a:xfrm>" + OffsetAndExtent(100, 0, 20, 20) +
+                              OffsetAndExtent(1, 0, 10, 10, true) + "</a:xfrm></wpg:grpSpPr>" +
+                              ShapeXml(Xfrm(2, 0, 5, 5)) + "</wpg:wgp>";
+    const std::string canvas = "<wpc:wpc><wpc:bg><a:solidFill><a:srgbClr val='010203'/></a:solidFill></wpc:bg>"
+                               "<wpc:whole><a:ln w='7'/></wpc:whole>" +
+                               PictureXml("r:embed='image'", Xfrm(0, 0, 30, 40)) + group + ShapeXml(Xfrm(3, 0, 1, 1)) +
+                               "</wpc:wpc>";
+    const auto stream = Import(Docx(Between(InlineDrawing(canvas))).Image("image", "a.png", Png({}, {0})));
+
+    const Xml xml = StoredXml(stream);
+    EXPECT_THAT(xml.Names("/w:document/wp:wpc/*"), ElementsAre("wp:bg", "wp:whole", "wp:wsp", "wp:wsp"));
+    EXPECT_EQ(xml.Value("//wp:bg//a:srgbClr/@val"), "010203");
+    EXPECT_EQ(xml.Value("//wp:whole/a:ln/@w"), "7");
+    EXPECT_THAT(xml.Values("//a:off/@x"), ElementsAre(Emu(102), Emu(3)));
+    EXPECT_EQ(stream.text, u"a\1\1b\n");
+    EXPECT_EQ(stream.blocks.at(0).objects.at(1).head.kind, ObjectKind::kPicture);
+    EXPECT_EQ(stream.blocks.at(0).objects.at(1).head.height, 40);
+}
+
+TEST(ShapeXml, StrictDocumentHasItsShapesInTheDrawingNamespace)
+{
+    const std::string drawing =
+        "<w:drawing><wp:inline><a:graphic><a:graphicData "
+        "uri='http://schemas.microsoft.com/office/word/2010/wordprocessingGroup'><wp:wgp><wp:grpSp><wp:wsp><wp:cNvCnPr>"
+        "<a:cxnSpLocks noMove='1' noTextEdit='1'/></wp:cNvCnPr><wp:spPr><a:prstGeom prst='unheardOf'/></wp:spPr>"
+        "</wp:wsp></wp:grpSp></wp:wgp></a:graphicData></a:graphic></wp:inline></w:drawing>";
+    const Xml xml = StoredXml(Import(Docx(Between(drawing), Conformance::kStrict)));
+
+    EXPECT_EQ(xml.Markup("//wp:cNvCnPr/*"), "<a:cxnSpLocks noMove='1'/>");
+    EXPECT_EQ(xml.Value("//a:prstGeom/@prst"), "rect");
+}
+
+} // namespace
+} // namespace zk::test

@@ -34,7 +34,7 @@ void CImport::ReadStories()
 
 void CImport::HandBack()
 {
-    const ByteBlock stream = readers_.assembler.BuildResultStream(nullptr); // TODO(vml): the placement of objects
+    const ByteBlock stream = readers_.assembler.BuildResultStream(&readers_.placer);
     host_.HandBack(GlobalMem::FromBytes(stream), readers_.document.data.page, readers_.properties);
 }
 

@@ -30,6 +30,7 @@
 #include "import/formats/style_sheet.h"
 #include "import/lists/list_labels.h"
 #include "import/lists/numbering_reader.h"
+#include "import/placement/object_placer.h"
 #include "import/state/document_settings.h"
 #include "import/state/import_options.h"
 #include "import/state/imported_document.h"
@@ -98,6 +99,7 @@ struct ImportReaders {
     HostFields hostFields{builder, runs};
     ObjectRecordWriter objectRecords{{options.dpiX, options.dpiY}};
     StoryFinisher finisher{builder, story, sections, document, objectRecords};
+    ObjectPlacer placer{options, document, sections, objectRecords};
     StreamAssembler assembler{document, sections, settings};
 
     // Lists, fields and tables

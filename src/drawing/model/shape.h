@@ -180,4 +180,15 @@ struct CFIShape {
     std::int32_t lineWidth = 15;
 };
 
+/// Visits the node and its descendants, parents first, and passes over what is dropped.
+template <class Visitor>
+void ForEachShape(CFIShape& shape, const Visitor& visit)
+{
+    if (shape.IsDropped())
+        return;
+    visit(shape);
+    for (const auto& child : shape.children)
+        ForEachShape(*child, visit);
+}
+
 } // namespace zk

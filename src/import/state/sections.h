@@ -15,7 +15,6 @@
 namespace zk {
 
 class TBlock;
-struct CFIShape;
 
 constexpr bool IsFirstPageSlot(HeaderFooterSlot slot)
 {
@@ -30,7 +29,6 @@ struct SectionStory {
     std::uint32_t reference = 0; ///< The 1-based number of the section whose story it shows; 0 for none.
 
     std::vector<PageObject> objects; ///< The host records of its floating objects.
-    std::vector<std::shared_ptr<CFIShape>> objectsToPosition;
 
     bool InUse() const { return block || linkedToPrevious || reference != 0; }
 };

@@ -110,7 +110,8 @@ struct ImportReaders {
     FieldReader fields{sax, content};
     BookmarkReader bookmarks;
     PermissionReader permissions{sax, builder, document.editors};
-    TableReader tables{sax, content};
+    TableReader tables{sax,          story,   outlines,    settings, theme,  styles,
+                       styleApplier, formats, formatMaker, builder,  content};
 
     // Objects and content controls
     std::unique_ptr<DrawingImport> drawings;

@@ -67,6 +67,7 @@ struct HostCellFormat : HostCellFormatHead, HostCellFormatTail {
 
     /// What lies between the cell's left or right edge and its text.
     constexpr std::int32_t Padding(BoxSide side) const { return borderWidths[side] + insets[side]; }
+    constexpr std::int32_t SidePadding() const { return Padding(BoxSide::kLeft) + Padding(BoxSide::kRight); }
 };
 static_assert(sizeof(HostCellFormat) == 80);
 

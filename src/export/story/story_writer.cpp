@@ -71,6 +71,7 @@ void StoryWriter::WriteBlock()
         if (index < count) {
             WriteSectionBreakBefore({state_.blockIndex, state_.blockPosition});
         } else {
+            tables_.EndBlock();
             WriteSectionBreakBefore(state_.IsLastBlock() ? kEndOfText : TextPlace{state_.blockIndex + 1});
             text_.EndBlock();
         }

@@ -31,6 +31,14 @@ void ControlPlacer::CloseBlockIfEnded()
         Close(ControlKind::kBlock);
 }
 
+void ControlPlacer::CloseAroundTableIfEnded()
+{
+    const ControlRange& range = output_.Range();
+    const bool isAround = range.open && range.kind == ControlKind::kBlock && range.tableDepth == state_.tableDepth - 1;
+    if (isAround && range.end <= state_.paragraph.last)
+        Leave();
+}
+
 void ControlPlacer::Leave()
 {
     if (state_.parent.Name() == w::sdtContent)

@@ -56,6 +56,9 @@ public:
     /// Closes a block control at the story's table depth that ends with the current paragraph.
     void CloseBlockIfEnded();
 
+    /// The same for a control around the table that is complete, while the story is still at that table's depth.
+    void CloseAroundTableIfEnded();
+
 private:
     void Leave();
 

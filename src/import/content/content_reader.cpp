@@ -80,6 +80,11 @@ void ContentReader::DispatchParagraphContent()
     }
 }
 
+void ContentReader::AddEmptyParagraph()
+{
+    paragraphs_.AddEmptyParagraph();
+}
+
 void ContentReader::DispatchRangeMarks()
 {
     switch (sax_.Element().Transitional()) {

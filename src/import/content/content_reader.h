@@ -33,6 +33,7 @@ public:
     void DispatchTableContent() override;
     void DispatchRowContent() override;
     void DispatchParagraphContent() override;
+    void AddEmptyParagraph() override;
 
 private:
     void DispatchRangeMarks();

@@ -20,9 +20,22 @@ namespace zk {
 void ParagraphReader::BeginParagraph()
 {
     story_.paragraph = {.ordinal = sax_.Ordinal()};
+    BeginFormats();
+    sax_.PushHandlers({this, &ParagraphReader::OnParagraphChild}, {this, &ParagraphReader::EndParagraphElement});
+}
+
+void ParagraphReader::AddEmptyParagraph()
+{
+    story_.paragraph = {};
+    BeginFormats();
+    FinishParagraphProperties();
+    EndParagraph(true);
+}
+
+void ParagraphReader::BeginFormats()
+{
     styles_.BeginParagraphFormats(story_.InTable() && tables_.RestoreCellFormats());
     fonts_.RecomputeFontSlot();
-    sax_.PushHandlers({this, &ParagraphReader::OnParagraphChild}, {this, &ParagraphReader::EndParagraphElement});
 }
 
 void ParagraphReader::OnParagraphChild()
@@ -51,7 +64,12 @@ void ParagraphReader::FinishParagraphProperties()
 void ParagraphReader::EndParagraphElement()
 {
     FinishParagraphProperties();
-    if (!IsDropped()) {
+    EndParagraph(!IsDropped());
+}
+
+void ParagraphReader::EndParagraph(bool keep)
+{
+    if (keep) {
         UseMarkFormat();
         output_.EndParagraph();
     }

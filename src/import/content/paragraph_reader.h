@@ -32,7 +32,12 @@ public:
     /// The start handler of w:p.
     void BeginParagraph();
 
+    /// Adds a paragraph that the document lacks.
+    void AddEmptyParagraph();
+
 private:
+    void BeginFormats();
+    void EndParagraph(bool keep);
     void OnParagraphChild();
     void FinishParagraphProperties();
     void EndParagraphElement();

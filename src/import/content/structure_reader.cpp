@@ -81,6 +81,7 @@ void StructureReader::BeginRow(TableOutline& table)
 void StructureReader::BeginCell(TableOutline& table)
 {
     ++table.cellCounts.back();
+    paragraph_ = sax_.Ordinal(); // A cell without a paragraph is given one, so none before it is the last.
     ReadChildren({}, [this, &table] { table.lastParagraphs.push_back(paragraph_); });
 }
 

@@ -49,6 +49,18 @@ struct StyleRecord {
     /// Null when the style says nothing about that region.
     const TableStylePart* FindPart(CnfStyle region) const;
 
+    /// Calls `visit(region, part)` for those of the regions that have a part, in the order of kTableRegions.
+    template <class Visit>
+    void ForEachPart(Flags<CnfStyle> regions, Visit visit) const
+    {
+        if (parts.empty())
+            return;
+        for (const CnfStyle region : kTableRegions) {
+            if (const TableStylePart* part = regions.Has(region) ? FindPart(region) : nullptr)
+                visit(region, *part);
+        }
+    }
+
     std::u16string id;
     std::u16string name;
     std::u16string baseId;

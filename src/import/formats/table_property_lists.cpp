@@ -12,6 +12,8 @@ void ReadBandSize(const SaxCore& sax, std::optional<std::int32_t>& bandSize)
         bandSize = size;
 }
 
+} // namespace
+
 void ReadTablePropertyChild(SaxCore& sax, TablePropertyList& list)
 {
     switch (sax.Element().Transitional()) {
@@ -62,8 +64,6 @@ void ReadCellPropertyChild(SaxCore& sax, CellPropertyList& list)
         return;
     }
 }
-
-} // namespace
 
 void ReadTablePropertyList(SaxCore& sax, TablePropertyList& list)
 {

@@ -13,4 +13,10 @@ void ReadTablePropertyList(SaxCore& sax, TablePropertyList& list); ///< w:tblPr
 void ReadRowPropertyList(SaxCore& sax, RowPropertyList& list);     ///< w:trPr
 void ReadCellPropertyList(SaxCore& sax, CellPropertyList& list);   ///< w:tcPr
 
+// Their child handlers, which serve the properties of a table itself too.
+
+void ReadTablePropertyChild(SaxCore& sax, TablePropertyList& list);
+void ReadRowPropertyChild(const SaxCore& sax, RowPropertyList& list);
+void ReadCellPropertyChild(SaxCore& sax, CellPropertyList& list);
+
 } // namespace zk

@@ -54,6 +54,9 @@ public:
     virtual void DispatchRowContent() = 0;       ///< Among the cells of a row.
     virtual void DispatchParagraphContent() = 0; ///< Among the runs of a paragraph.
 
+    /// No handler: adds what an empty w:p would, for a cell that has no paragraph.
+    virtual void AddEmptyParagraph() = 0;
+
 protected:
     ~ContentDispatch() = default;
 };

@@ -157,7 +157,9 @@ void StoryBuilder::BeginRangePermission(std::int32_t id, std::uint32_t editor, s
 
 std::uint32_t StoryBuilder::EndCell()
 {
-    if (tableEnd_ && Length() == *tableEnd_ + 1)
+    const auto& drawings = story_.drawingObjects;
+    const bool anchorsDrawing = !drawings.empty() && drawings.back()->place.objectNumber == Length();
+    if (tableEnd_ && Length() == *tableEnd_ + 1 && !anchorsDrawing)
         DeleteText(TextDeletion({TextRange{Length(), Length()}}));
     ClearTableEnd();
     return Length();

@@ -113,7 +113,8 @@ public:
     void MarkTableEnd() { tableEnd_ = Length(); }
     void ClearTableEnd() { tableEnd_.reset(); }
 
-    /// Removes the empty paragraph that had to follow a table at the end of the cell. Gives the cell's last position.
+    /// Removes the empty paragraph that had to follow a table at the end of the cell, unless a drawing is anchored in
+    /// it. Gives the cell's last position.
     std::uint32_t EndCell();
 
     std::uint32_t FindOrAddCellFormat(const HostCellFormat& format) { return story_.cellFormats.FindOrAdd(format); }

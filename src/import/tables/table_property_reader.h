@@ -1,0 +1,36 @@
+// Reads the properties that a document states on a table, a row or a cell.
+#pragma once
+
+#include "import/formats/format_property_list.h"
+
+namespace zk {
+
+class SaxCore;
+class StyleSheet;
+class TableFormatting;
+
+/// Each operation accepts the current element, and changes `formatting` when that ends.
+class TablePropertyReader {
+public:
+    TablePropertyReader(SaxCore& sax, const StyleSheet& styles) : sax_(sax), styles_(styles) {}
+
+    void ReadTableProperties(TableFormatting& formatting);         ///< w:tblPr
+    void ReadTablePropertyExceptions(TableFormatting& formatting); ///< w:tblPrEx
+    void ReadRowProperties(TableFormatting& formatting);           ///< w:trPr
+    void ReadCellProperties(TableFormatting& formatting);          ///< w:tcPr
+
+private:
+    void OnTableProperty(TableFormatting& formatting);
+    void OnCellProperty(TableFormatting& formatting);
+    void SetTableStyle(TableFormatting& formatting);
+    void ReadMerge(std::optional<CellMerge>& merge);
+
+    SaxCore& sax_;
+    const StyleSheet& styles_;
+
+    TablePropertyList table_;
+    RowPropertyList row_;
+    CellPropertyList cell_;
+};
+
+} // namespace zk

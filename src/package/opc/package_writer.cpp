@@ -100,7 +100,6 @@ std::uint32_t RelationshipSource::Add(CQevPackageRelation relation)
 {
     if (relation.number == 0)
         relation.number = NextRelationshipNumber();
-    numbers_.insert(relation.number);
     return relations_.emplace_back(std::move(relation)).number;
 }
 

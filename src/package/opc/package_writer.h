@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +34,6 @@ public:
     /// The same for an address outside the package. A drive path becomes a file URI.
     std::uint32_t AddExternalRelationship(RelationshipType type, std::u16string_view address, std::uint32_t number = 0);
 
-    bool HasRelationshipId(std::uint32_t number) const { return numbers_.contains(number); }
-
 protected:
     /// The name of the part, or "/" for the package.
     explicit RelationshipSource(std::u16string_view name) : name_(name) {}
@@ -57,7 +54,6 @@ private:
     std::uint32_t Add(CQevPackageRelation relation);
 
     std::vector<CQevPackageRelation> relations_;
-    std::set<std::uint32_t> numbers_;
 };
 
 /// Its content is its payload when it has one, else its tree.

@@ -1,0 +1,43 @@
+// Adds the media, embedding and control parts of objects to the package.
+#pragma once
+
+#include "drawing/export/export_object.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zk {
+class CQevPackage;
+}
+
+namespace zk::exp {
+
+struct PictureBody;
+
+/// "barcode", "chart" or "drawing".
+std::u16string_view ControlName(ObjectKind kind);
+
+/// The parts refer to `data` where they can, so it must last until the package is saved. Lengths and offsets that lead
+/// out of it raise ErrBadInput.
+class ObjectParts {
+public:
+    explicit ObjectParts(CQevPackage& package) : package_(package) {}
+
+    /// No content for a picture of a format that a package cannot carry.
+    ObjectContent WritePictureParts(const HostObjectHeader& header, ByteSpan data);
+
+    PictureContent WriteControlParts(const HostObjectHeader& header, ByteSpan data);
+    ObjectContent WriteOleObjectParts(const HostObjectHeader& header, ByteSpan data);
+
+private:
+    /// `stem` names the part; when it is empty, the part is the next image.
+    PictureContent WritePicture(const HostObjectHeader& header, PictureBody body, std::u16string stem);
+
+    CQevPackage& package_;
+    std::uint32_t imageCounter_ = 0;
+    std::uint32_t controlCounter_ = 0;
+    std::uint32_t oleCounter_ = 0;
+};
+
+} // namespace zk::exp

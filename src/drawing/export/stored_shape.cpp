@@ -1,0 +1,188 @@
+#include "drawing/export/stored_shape.h"
+
+#include "core/text/utf8.h"
+#include "core/values/measures.h"
+#include "drawing/export/object_names.h"
+#include "drawing/export/shape_rules.h"
+#include "drawing/model/ooxml_names.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace zk::exp {
+namespace {
+
+/// Shapes within groups are counted from the outermost one.
+constexpr int kOutermost = 1;
+constexpr int kMaxLevel = 32;
+
+int LevelOf(const ElementRule& rule, int parentLevel)
+{
+    return rule.isShape ? parentLevel + 1 : parentLevel;
+}
+
+bool IsSatisfied(XmlElement element, const AttributeRule& rule, int level)
+{
+    const auto isFilled = [&] { return !element.FindAttribute(rule.name).value_or(u"").empty(); };
+    switch (rule.use) {
+    case AttributeUse::kRequired:
+    case AttributeUse::kShapeId:
+    case AttributeUse::kShapeLink: return isFilled();
+    case AttributeUse::kOffset: return level == kOutermost || isFilled();
+    case AttributeUse::kShapeName: return element.FindAttribute(rule.name).has_value();
+    default: return true;
+    }
+}
+
+bool IsComplete(XmlElement element, const ElementRule& rule, int level)
+{
+    const auto isSatisfied = [&](const AttributeRule& attribute) { return IsSatisfied(element, attribute, level); };
+    if (level > kMaxLevel || !std::ranges::all_of(rule.attributes, isSatisfied))
+        return false;
+
+    std::uint32_t count = 0;
+    for (const XmlElement child : element.Children()) {
+        if (const ChildRule* found = rule.FindChild(child.Name())) {
+            if (!IsComplete(child, *found->rule, LevelOf(*found->rule, level)))
+                return false;
+            ++count;
+        }
+    }
+    return count >= rule.minChildren && count <= rule.maxChildren;
+}
+
+/// Copies one complete shape.
+class ShapeCopier {
+public:
+    ShapeCopier(std::uint32_t nameId, ObjectNames& names) : nameId_(nameId), names_(names) {}
+
+    CQevDomNode Copy(CQevDomNode parent, XmlElement element, const ChildRule& child, int level)
+    {
+        const ElementRule& rule = *child.rule;
+        const CQevDomNode node = parent.AddChild(child.output);
+        for (const XmlAttribute attribute : element.Attributes()) {
+            const auto found = std::ranges::find(rule.attributes, attribute.name.Local(), &AttributeRule::name);
+            if (found != rule.attributes.end())
+                CopyAttribute(node, *found, attribute.value);
+        }
+        if (child.output.Local() == LocalName::cNvPr)
+            WriteIdentity(node, element, level);
+        if (child.output == a::off && level == kOutermost)
+            node.SetAttribute(attr::x, u"0").SetAttribute(attr::y, u"0");
+
+        for (const XmlElement inner : element.Children()) {
+            if (const ChildRule* found = rule.FindChild(inner.Name()))
+                Copy(node, inner, *found, LevelOf(*found->rule, level));
+        }
+        return node;
+    }
+
+private:
+    void CopyAttribute(CQevDomNode node, const AttributeRule& rule, std::u16string_view value) const
+    {
+        switch (rule.use) {
+        case AttributeUse::kShapeId:
+        case AttributeUse::kShapeName: return;
+        case AttributeUse::kShapeLink:
+            if (const auto found = newIds_.find(value); found != newIds_.end()) {
+                node.SetAttribute(rule.name, found->second);
+                return;
+            }
+            break;
+        case AttributeUse::kRotation: value = value.empty() ? u"0" : value; break;
+        case AttributeUse::kDash: value = ooxml::kPresetDashNames.Contains(value) ? value : u""; break;
+        default: break;
+        }
+        if (!value.empty() || rule.use == AttributeUse::kKept)
+            node.SetAttribute(rule.name, value);
+    }
+
+    void WriteIdentity(CQevDomNode node, XmlElement element, int level)
+    {
+        const std::uint32_t id = level == kOutermost ? nameId_ : names_.Add(*element.FindAttribute(attr::name));
+        newIds_.try_emplace(*element.FindAttribute(attr::id), id);
+        node.SetAttribute(attr::id, id).SetAttribute(attr::name, names_.NameOf(id));
+    }
+
+    std::uint32_t nameId_;
+    ObjectNames& names_;
+    std::unordered_map<std::u16string_view, std::uint32_t> newIds_; ///< By the stored id.
+};
+
+/// The text is UTF-8 whatever it declares, and may end in a terminator.
+std::optional<XmlDocument> ParseStoredXml(XmlParser& parser, ByteSpan xml)
+{
+    const std::u16string stored =
+        FromUtf8(xml.first(static_cast<std::size_t>(std::ranges::find(xml, 0) - xml.begin())));
+    std::u16string_view text = stored;
+    SkipPrefix(text, u"\uFEFF");
+    try {
+        return parser.Parse(text);
+    } catch (const exception& error) {
+        if (error.Code() == ErrOutOfMemory)
+            throw;
+        return std::nullopt;
+    }
+}
+
+std::optional<XmlElement> FindDescendant(XmlElement start, std::initializer_list<LocalName> path)
+{
+    std::optional<XmlElement> element = start;
+    for (const LocalName name : path)
+        element = element ? element->FindChild(name) : std::nullopt;
+    return element;
+}
+
+/// Two attributes of a child of the shape's transform. A group or canvas has no `spPr`, and so none.
+std::optional<Pair> ReadTransformPair(XmlElement shape, LocalName child, LocalName first, LocalName second,
+                                      std::optional<std::int64_t> (*parse)(std::u16string_view))
+{
+    const auto element = FindDescendant(shape, {LocalName::spPr, LocalName::xfrm, child});
+    if (!element)
+        return std::nullopt;
+    const auto x = parse(element->FindAttribute(first).value_or(u""));
+    const auto y = parse(element->FindAttribute(second).value_or(u""));
+    return x && y ? std::optional(Pair{*x, *y}) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<StoredShape> StoredShape::Load(XmlParser& parser, ByteSpan xml)
+{
+    std::optional<XmlDocument> document = ParseStoredXml(parser, xml);
+    if (!document || document->Root().Name().Local() != LocalName::document)
+        return std::nullopt;
+    const std::optional<XmlElement> shape = document->Root().FirstChild();
+    const ChildRule* root = shape ? kStoredDocumentRule.FindChild(shape->Name()) : nullptr;
+    if (!root || !IsComplete(*shape, *root->rule, kOutermost))
+        return std::nullopt;
+    return StoredShape(std::move(*document), *root);
+}
+
+NamespaceId StoredShape::Namespace() const
+{
+    return rule_->output.Namespace();
+}
+
+Pair StoredShape::Offset() const
+{
+    return ReadTransformPair(Shape(), LocalName::off, attr::x, attr::y, ParseCoordinate).value_or(Pair{});
+}
+
+std::optional<Pair> StoredShape::Extent() const
+{
+    return ReadTransformPair(Shape(), LocalName::ext, attr::cx, attr::cy, ParsePositiveCoordinate);
+}
+
+std::int32_t StoredShape::CanvasLineWidth() const
+{
+    const auto line = FindDescendant(Shape(), {LocalName::whole, LocalName::ln});
+    return line ? ParseLineWidth(line->FindAttribute(attr::w).value_or(u"")).value_or(0) : 0;
+}
+
+CQevDomNode StoredShape::WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names) const
+{
+    return ShapeCopier(nameId, names).Copy(parent, Shape(), *rule_, kOutermost);
+}
+
+} // namespace zk::exp

@@ -1,0 +1,43 @@
+// The DrawingML that the host keeps with a drawing, read back so that it can be copied into a story.
+#pragma once
+
+#include "drawing/export/export_object.h"
+#include "package/xml/dom_tree.h"
+#include "package/xml/xml_parser.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace zk::exp {
+
+class ObjectNames;
+struct ChildRule;
+
+class StoredShape {
+public:
+    /// Nothing unless the text holds a shape, group or canvas in which no element lacks what it requires.
+    static std::optional<StoredShape> Load(XmlParser& parser, ByteSpan xml);
+
+    /// That in which its outermost element is written.
+    NamespaceId Namespace() const;
+
+    /// A single shape's own transform, in EMU.
+    Pair Offset() const;
+    std::optional<Pair> Extent() const;
+
+    /// EMU; 0 for anything but a canvas with an outline.
+    std::int32_t CanvasLineWidth() const;
+
+    /// Appends the copy and returns it. It takes the id and name of its object, and each of its members new ones.
+    CQevDomNode WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names) const;
+
+private:
+    StoredShape(XmlDocument document, const ChildRule& rule) : document_(std::move(document)), rule_(&rule) {}
+
+    XmlElement Shape() const { return *document_.Root().FirstChild(); }
+
+    XmlDocument document_;
+    const ChildRule* rule_;
+};
+
+} // namespace zk::exp

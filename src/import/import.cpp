@@ -6,10 +6,15 @@ namespace zk {
 
 void CImport::RunImport()
 {
-    readers_.package.Open(host_.ReadPackage());
+    BeginImport();
     ReadDocumentParts();
     ReadStories();
     HandBack();
+}
+
+void CImport::BeginImport()
+{
+    readers_.package.Open(host_.ReadPackage());
 }
 
 /// Each of these may need what an earlier one has read.

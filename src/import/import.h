@@ -18,6 +18,7 @@ public:
     void RunImport();
 
 private:
+    void BeginImport();
     void ReadDocumentParts();
     void ReadStories();
     void HandBack();

@@ -34,13 +34,16 @@ public:
         // Neighbours mostly share their format, and comparing is cheaper than hashing.
         if (lastFound_ != 0 && SameBytes(formats_[lastFound_ - 1], format))
             return lastFound_;
-        std::uint32_t index = Find(format);
-        if (index == 0) {
-            formats_.push_back(format);
-            index = Count();
-            indexes_.emplace(format, index);
-        }
-        return lastFound_ = index;
+        const std::uint32_t index = Find(format);
+        return lastFound_ = index != 0 ? index : Append(format);
+    }
+
+    /// From now on this record is the one that is found, should the table hold an equal one.
+    std::uint32_t Append(const Format& format)
+    {
+        formats_.push_back(format);
+        indexes_.insert_or_assign(format, Count());
+        return lastFound_ = Count();
     }
 
     /// Raises ErrInternal for an index that the table does not hold.

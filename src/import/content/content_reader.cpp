@@ -101,8 +101,13 @@ void ContentReader::BeginBidiEmbedding(char16_t leftToRight, char16_t rightToLef
     const bool known = direction == u"ltr" || direction == u"rtl";
     Handler onEnd;
     if (known && runs_.AppendMarkChar(direction == u"ltr" ? leftToRight : rightToLeft))
-        onEnd = [this] { runs_.AppendMarkChar(kPopDirection); };
+        onEnd = {this, &ContentReader::EndBidiEmbedding};
     sax_.PushHandlers({this, &ContentReader::DispatchParagraphContent}, onEnd);
+}
+
+void ContentReader::EndBidiEmbedding()
+{
+    runs_.AppendMarkChar(kPopDirection);
 }
 
 } // namespace zk

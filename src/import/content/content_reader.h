@@ -38,6 +38,7 @@ public:
 private:
     void DispatchRangeMarks();
     void BeginBidiEmbedding(char16_t leftToRight, char16_t rightToLeft);
+    void EndBidiEmbedding();
     void EndStory();
 
     SaxCore& sax_;

@@ -30,11 +30,27 @@ void HeaderFooterImporter::FillSlot(std::size_t index, HeaderFooterSlot slot)
     if (IsFirstPageSlot(slot) && !section.titlePage)
         return PassOn(index, slot);
 
-    const auto [owner, isFirst] = owners_[slot].try_emplace(name, index);
-    if (isFirst)
-        ImportPart(index, slot);
+    const Part* part = package_.OpenPartByName(name);
+    if (!part)
+        return;
+    const std::size_t owner = FindOwner(*part, index, slot);
+    if (owner == index)
+        ImportPart(*part, index, slot);
     else
-        Share(index, slot, owner->second);
+        Share(index, slot, owner);
+}
+
+/// Each spelling of a part's name is a story of its own, up to a number that only a hostile document reaches.
+std::size_t HeaderFooterImporter::FindOwner(const Part& part, std::size_t index, HeaderFooterSlot slot)
+{
+    constexpr std::size_t kMaxSpellings = 8;
+
+    std::vector<std::size_t>& owners = owners_[slot][&part];
+    for (const std::size_t owner : owners) {
+        if (sections_[owner].Story(slot).partName == sections_[index].Story(slot).partName)
+            return owner;
+    }
+    return owners.size() < kMaxSpellings ? owners.emplace_back(index) : owners.front();
 }
 
 /// A section without a title page cannot show the story, but the next one inherits it unless it names its own.
@@ -57,29 +73,33 @@ void HeaderFooterImporter::Share(std::size_t index, HeaderFooterSlot slot, std::
         story.reference = sections_[owner].number;
 }
 
-void HeaderFooterImporter::ImportPart(std::size_t index, HeaderFooterSlot slot)
+void HeaderFooterImporter::ImportPart(const Part& part, std::size_t index, HeaderFooterSlot slot)
 {
     const SectionStory& story = sections_[index].Story(slot);
-    const auto document = ParsePart(story.partName, slot);
+    const auto document = ParsePart(part, slot);
     if (!document)
         return;
 
     package_.ReadPartRelationships(story.partName);
     sections_.MakeCurrent(index);
     story_.slot = slot;
-    fonts_.ResetState();
-    lists_.ResetNumberingCounters();
+    ResetStoryState();
     passes_.ReadStructure(*document);
     passes_.ReadContent(*document);
     if (story.block)
         textBoxes_.ImportTextBoxes(StoryKind::kHeaderFooterTextBox, {&story.block, 1});
 }
 
-/// Nothing for a part that is missing, cannot be unpacked, or is not of the slot's kind.
-std::optional<XmlDocument> HeaderFooterImporter::ParsePart(std::u16string_view name, HeaderFooterSlot slot)
+void HeaderFooterImporter::ResetStoryState()
 {
-    const Part* part = package_.OpenPartByName(name);
-    const auto bytes = part ? part->GetData() : std::nullopt;
+    fonts_.ResetState();
+    lists_.ResetNumberingCounters();
+}
+
+/// Nothing for a part that cannot be unpacked or is not of the slot's kind.
+std::optional<XmlDocument> HeaderFooterImporter::ParsePart(const Part& part, HeaderFooterSlot slot)
+{
+    const auto bytes = part.GetData();
     if (!bytes)
         return std::nullopt;
     XmlDocument document = package_.Parser().Parse(*bytes);

@@ -3,16 +3,17 @@
 
 #include "import/state/sections.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <map>
 #include <optional>
-#include <string>
+#include <vector>
 
 namespace zk {
 
 class FontSelector;
 class ListLabels;
 class PackageReader;
+class Part;
 class StoryPasses;
 class TextBoxImporter;
 class XmlDocument;
@@ -31,10 +32,12 @@ public:
 
 private:
     void FillSlot(std::size_t index, HeaderFooterSlot slot);
+    std::size_t FindOwner(const Part& part, std::size_t index, HeaderFooterSlot slot);
     void PassOn(std::size_t index, HeaderFooterSlot slot);
     void Share(std::size_t index, HeaderFooterSlot slot, std::size_t owner);
-    void ImportPart(std::size_t index, HeaderFooterSlot slot);
-    std::optional<XmlDocument> ParsePart(std::u16string_view name, HeaderFooterSlot slot);
+    void ImportPart(const Part& part, std::size_t index, HeaderFooterSlot slot);
+    void ResetStoryState();
+    std::optional<XmlDocument> ParsePart(const Part& part, HeaderFooterSlot slot);
 
     PackageReader& package_;
     StoryState& story_;
@@ -44,8 +47,8 @@ private:
     StoryPasses& passes_;
     TextBoxImporter& textBoxes_;
 
-    /// By a part's name, the index of the first section that showed it in the slot.
-    PerSlot<std::map<std::u16string, std::size_t>> owners_;
+    /// For each part, the indexes of the sections for which it was read.
+    PerSlot<std::map<const Part*, std::vector<std::size_t>>> owners_;
 };
 
 } // namespace zk

@@ -10,17 +10,17 @@ namespace zk {
 
 void StructureReader::BeginStory()
 {
-    outlines_.clear();
+    outlines_ = TableOutlines(); // Clearing would cost every later story the buckets of the largest.
     paragraph_ = 0;
-    sax_.PushHandlers({this, &StructureReader::OnStoryChild}, {this, &StructureReader::EndStructureBody});
+    sax_.PushHandlers({this, &StructureReader::OnStructureBodyChild}, {this, &StructureReader::EndStructureBody});
 }
 
-void StructureReader::OnStoryChild()
+void StructureReader::OnStructureBodyChild()
 {
     if (sax_.Element().Transitional() == w::sectPr && story_.InMainText())
         BeginSection();
     else
-        Dispatch({});
+        DispatchBodyContent({});
 }
 
 void StructureReader::EndStructureBody()
@@ -38,7 +38,7 @@ void StructureReader::EndStructureBody()
                      Saturate<std::int16_t>(first.rightMargin), Saturate<std::int16_t>(first.bottomMargin)};
 }
 
-void StructureReader::Dispatch(Place place)
+void StructureReader::DispatchBodyContent(Place place)
 {
     const NameToken name = sax_.Element().Transitional();
     if (name == w::customXml)
@@ -57,7 +57,7 @@ void StructureReader::Dispatch(Place place)
 
 void StructureReader::ReadChildren(Place place, Handler onEnd)
 {
-    sax_.PushHandlers([this, place] { Dispatch(place); }, onEnd);
+    sax_.PushHandlers([this, place] { DispatchBodyContent(place); }, onEnd);
 }
 
 void StructureReader::OnControlChild(Place place)

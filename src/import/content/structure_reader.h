@@ -34,11 +34,11 @@ private:
         TableOutline* table = nullptr; ///< Of the rows or cells.
     };
 
-    void OnStoryChild();
+    void OnStructureBodyChild();
     void EndStructureBody();
 
     /// Descends into exactly the containers that the content pass does, so that both count alike.
-    void Dispatch(Place place);
+    void DispatchBodyContent(Place place);
     void ReadChildren(Place place, Handler onEnd = {});
     void OnControlChild(Place place);
 

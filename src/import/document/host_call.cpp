@@ -28,8 +28,11 @@ std::vector<std::u16string> ReadKeywordList(const char16_t* list)
 /// What the user may do with the document; nothing when it is not protected in any way.
 std::optional<std::uint32_t> HostProtectionFlags(const DocumentProtection& protection)
 {
-    constexpr std::uint32_t kEditingRights = 0x08 | QZ_PROTECT_FREE_EDITING;
-    constexpr std::uint32_t kFillingRights = 0x01 | QZ_PROTECT_FORMS;
+    // Two of the host's own rights go together with those that the filter knows.
+    constexpr std::uint32_t kHostEditingRight = 0x08;
+    constexpr std::uint32_t kHostFillingRight = 0x01;
+    constexpr std::uint32_t kEditingRights = kHostEditingRight | QZ_PROTECT_FREE_EDITING;
+    constexpr std::uint32_t kFillingRights = kHostFillingRight | QZ_PROTECT_FORMS;
 
     if (!protection.settings)
         return std::nullopt;

@@ -100,7 +100,11 @@ LinkResolver::Uri LinkResolver::MergeWithBase(const Uri& reference) const
 
 LinkResolver::Uri LinkResolver::MoveToDocumentFolder(const Uri& target) const
 {
+    // A target in the file system takes the form of the location. Any other stays a URL, and so keeps its slashes.
     Uri moved = location_;
+    if (target.info.kind == UriKind::kUrl && !target.info.isFileUrl)
+        moved.info = {.kind = UriKind::kUrl};
+
     const std::u16string_view path = target.Part(target.info.path);
     if (path.empty())
         return moved;

@@ -96,7 +96,7 @@ void SettingsReader::OnSetting()
     case w::bordersDoNotSurroundHeader: settings_.bordersSurroundHeader = !sax_.ReadOnOffVal(); return;
     case w::clrSchemeMapping: return ReadColorMapping();
     case w::compat: return sax_.PushChildHandler({this, &SettingsReader::OnCompatSetting});
-    case w::defaultTabStop: return ReadDefaultTabStop();
+    case w::defaultTabStop: return SetDefaultTabStop();
     case w::documentProtection: return ReadDocumentProtection();
     case w::evenAndOddHeaders: settings_.evenAndOddHeaders |= sax_.ReadOnOffVal(); return;
     case qz24::qzVer:
@@ -114,7 +114,7 @@ void SettingsReader::OnCompatSetting()
     }
 }
 
-void SettingsReader::ReadDefaultTabStop()
+void SettingsReader::SetDefaultTabStop()
 {
     if (const auto value = sax_.FindAttribute(w::val))
         settings_.defaultTabInterval = ParseTwipsMeasure(*value).value_or(DocumentSettings::kDefaultTabInterval);

@@ -24,7 +24,7 @@ private:
     void OnSettingsRoot();
     void OnSetting();
     void OnCompatSetting();
-    void ReadDefaultTabStop();
+    void SetDefaultTabStop();
     void ReadColorMapping();
     void ReadDocumentProtection();
     void ReadHostProtection();

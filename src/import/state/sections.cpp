@@ -58,7 +58,7 @@ void SectionRecord::Normalize()
 SectionRecord& SectionList::BeginSection()
 {
     SectionRecord section;
-    section.number = Narrow<std::uint32_t>(records_.size() + 1);
+    section.number = Narrow<std::uint16_t>(records_.size() + 1);
     if (!records_.empty())
         section.firstPageNumber = records_.back().firstPageNumber;
     records_.push_back(std::move(section));

@@ -108,6 +108,7 @@ struct SectionRecord {
 class SectionList {
 public:
     /// Appends a section, which goes on with its predecessor's first page number, and makes it current.
+    /// Raises ErrInternal for one more than a stream can count.
     SectionRecord& BeginSection();
 
     bool Empty() const { return records_.empty(); }

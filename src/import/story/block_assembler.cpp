@@ -67,16 +67,6 @@ HostParagraph MakeParagraph(std::uint16_t format, std::uint16_t first, std::uint
     return {{.format = format, .first = first, .last = last}, {.style = style}};
 }
 
-/// The format of the paragraph that closes a block in the middle of its story: it shows nothing.
-HostParagraphFormat ClosingFormat(HostParagraphFormat format)
-{
-    format.borderFlags = kDefaultBorderFlags;
-    format.borderWidth = kDefaultBorderWidth;
-    format.borderDistance = 0;
-    format.label = {};
-    return format;
-}
-
 /// The ids of a story with very many fields start over. They stay distinct within a block, whose runs are fewer.
 std::uint16_t HostFieldId(FieldId id)
 {
@@ -153,7 +143,7 @@ std::shared_ptr<TBlock> BlockAssembler::AssembleTextBlock(StoryCut cut, std::spa
         range.name = content.RemapStringIndex(story_.rangeNames, range.name);
         content.editableRanges.push_back(range);
     }
-    TakePermissions(content);
+    SplitRangePermissions(content);
     TakeObjects(*block);
     return block;
 }
@@ -222,10 +212,10 @@ void BlockAssembler::TakeRuns(HostBlock& block)
         hostRun.first = FirstInBlock(run.start);
         hostRun.length = Narrow<std::uint16_t>(LastInBlock(run.End()) + 1 - hostRun.first);
     }
-    TakeFields(block, runs);
+    MoveFieldRecords(block, runs);
 }
 
-void BlockAssembler::TakeFields(HostBlock& block, std::span<const StoryRun> runs) const
+void BlockAssembler::MoveFieldRecords(HostBlock& block, std::span<const StoryRun> runs) const
 {
     FieldId previous = 0;
     for (const StoryRun& run : runs) {
@@ -288,12 +278,14 @@ void BlockAssembler::TakeTables(HostBlock& block)
     }
 }
 
-void BlockAssembler::TakePermissions(HostBlock& block)
+void BlockAssembler::SplitRangePermissions(HostBlock& block)
 {
     std::vector<PermissionRange> ranges = std::exchange(dividedPermissions_, {});
     const auto begun = TakeWhile(story_.permissions, nextPermission_,
                                  [this](const PermissionRange& range) { return range.start < cut_.end; });
     ranges.insert(ranges.end(), begun.begin(), begun.end());
+    // Every later block may repeat them, so their count is not left for the writer to refuse.
+    block.permissionRanges.reserve(Narrow<std::uint16_t>(ranges.size()));
 
     for (const PermissionRange& range : ranges) {
         block.permissionRanges.push_back(MakeRange(RangeKind::kPermission, std::max(range.start, base_) - base_,

@@ -45,10 +45,10 @@ private:
     void TakeText(HostBlock& block) const;
     void TakeParagraphs(HostBlock& block);
     void TakeRuns(HostBlock& block);
-    void TakeFields(HostBlock& block, std::span<const StoryRun> runs) const;
+    void MoveFieldRecords(HostBlock& block, std::span<const StoryRun> runs) const;
     void TakeSectionSpans(HostBlock& block);
     void TakeTables(HostBlock& block);
-    void TakePermissions(HostBlock& block);
+    void SplitRangePermissions(HostBlock& block);
     void TakeObjects(TBlock& block);
 
     /// Whether the block reaches the end of the story, and so has the story's own closing paragraph.

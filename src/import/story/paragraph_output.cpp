@@ -43,15 +43,20 @@ void ParagraphOutput::AppendParagraphMark()
 {
     builder_.Append(kParagraphMark);
     runs_.FlushRun();
-    builder_.AddParagraph(formats_.hostParagraph, styles_.HostStyleNumber(formats_.paragraph));
+    StartParagraph();
 }
 
 void ParagraphOutput::AppendFinalMark()
 {
     runs_.FlushFinalRun();
     builder_.Append(kStoryEndMark);
-    builder_.AddParagraph(formats_.hostParagraph, styles_.HostStyleNumber(formats_.paragraph));
+    StartParagraph();
     story_.closed = true;
+}
+
+void ParagraphOutput::StartParagraph()
+{
+    builder_.AddParagraph(formats_.hostParagraph, styles_.HostStyleNumber(formats_.paragraph));
 }
 
 void ParagraphOutput::EndSection()
@@ -67,12 +72,7 @@ void ParagraphOutput::CloseStory()
 {
     if (story_.closed)
         return;
-    // It goes on in the last paragraph's format, but must not show as a box or a list item of its own.
-    HostParagraphFormat& format = formats_.hostParagraph;
-    format.borderFlags = kDefaultBorderFlags;
-    format.borderWidth = kDefaultBorderWidth;
-    format.borderDistance = 0;
-    format.label = {};
+    formats_.hostParagraph = ClosingFormat(formats_.hostParagraph);
     AppendFinalMark();
 }
 

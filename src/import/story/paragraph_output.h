@@ -34,6 +34,10 @@ private:
     void EndWithSectionBreak();
     bool CanBeFinal() const;
     void AppendFinalMark();
+
+    /// Records the paragraph that has just got its mark; what follows belongs to the next.
+    void StartParagraph();
+
     void EndSection();
 
     StoryBuilder& builder_;

@@ -84,9 +84,7 @@ PageBorderRecord MakePageBorders(const PageBorders& borders, const DocumentSetti
     PageBorderRecord record;
     record.widths = ForEachSide(borders, [](const Side& side) { return U16(Saturate<std::uint16_t>(side.lineWidth)); });
     record.distances = ForEachSide(borders, [](const Side& side) { return ShortLength(side.distance); });
-    record.colors = ForEachSide(borders, [](const Side& side) {
-        return U32(side.color && IsRgbColor(*side.color) ? *side.color : kHostAutoColor);
-    });
+    record.colors = ForEachSide(borders, [](const Side& side) { return U32(side.color.value_or(kHostAutoColor)); });
     record.flags.Set(PageBorderFlag::kFromText, borders.measuredFromText);
     record.flags.Set(PageBorderFlag::kSurroundsHeader, settings.bordersSurroundHeader);
     record.flags.Set(PageBorderFlag::kSurroundsFooter, settings.bordersSurroundFooter);

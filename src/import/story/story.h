@@ -27,6 +27,16 @@ struct StoryParagraph {
     std::uint16_t style = 0;
 };
 
+/// A closing paragraph goes on in the format of the one before it, but must not show as a box or a list item.
+inline HostParagraphFormat ClosingFormat(HostParagraphFormat format)
+{
+    format.borderFlags = kDefaultBorderFlags;
+    format.borderWidth = kDefaultBorderWidth;
+    format.borderDistance = 0;
+    format.label = {};
+    return format;
+}
+
 /// The stretch of the main text that belongs to a section. It reaches to the next one, or to the end of the story.
 struct StorySection {
     std::uint32_t number = 1;

@@ -81,8 +81,10 @@ void StoryBuilder::DeleteParagraphs(const TextDeletion& deletion)
     for (auto paragraph = keptEnd; paragraph != paragraphs.end(); ++paragraph) {
         const std::uint32_t first = deletion.MapStart(paragraph->first);
         const std::uint32_t last = deletion.MapEnd(paragraph->last);
-        if (last < first)
+        if (last < first) {
+            paragraphFormatUses_.Release(paragraph->format);
             continue;
+        }
         Require(last - first == paragraph->last - paragraph->first, ErrInternal);
         *keptEnd++ = {first, last, paragraph->format, paragraph->style};
     }
@@ -113,7 +115,9 @@ void StoryBuilder::DeleteObjects(const TextDeletion& deletion)
 
 void StoryBuilder::AddParagraph(const HostParagraphFormat& format, std::uint16_t style)
 {
-    story_.paragraphs.push_back({LastParagraphEnd() + 1, Length(), story_.paragraphFormats.FindOrAdd(format), style});
+    const std::uint32_t index = paragraphFormatUses_.FindOrAdd(story_.paragraphFormats, format);
+    story_.paragraphs.push_back({LastParagraphEnd() + 1, Length(), index, style});
+    paragraphFormatUses_.Retain(index);
 }
 
 bool StoryBuilder::AddRun(const StoryRunFormat& format)

@@ -55,7 +55,7 @@ public:
 
     // Runs
 
-    std::uint32_t FindOrAddFont(const HostFont& font) { return story_.fonts.FindOrAdd(font); }
+    std::uint32_t FindOrAddFont(const HostFont& font) { return runs_.FontUses().FindOrAdd(story_.fonts, font); }
     const HostFont& FontOf(const StoryRun& run) const { return story_.fonts.At(run.format.font); }
 
     /// Whether text has been appended since the last run was closed.
@@ -129,6 +129,7 @@ private:
     void DeleteObjects(const TextDeletion& deletion);
 
     Story story_;
+    FormatUses paragraphFormatUses_;
     StoryRuns runs_;
     FieldRecordList fields_;
     PendingBookmarks bookmarks_;

@@ -4,6 +4,7 @@
 #include "import/story/text_deletion.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zk {
 
@@ -16,14 +17,17 @@ bool StoryRuns::Add(const StoryRunFormat& format, std::uint32_t end)
         return false;
     }
     entries_.push_back({{start, length, format}, nextSerial_++});
+    fontUses_.Retain(format.font);
     NoteField(entries_.back());
     return true;
 }
 
 void StoryRuns::RemoveLast()
 {
-    if (!entries_.empty())
-        entries_.pop_back();
+    if (entries_.empty())
+        return;
+    fontUses_.Release(entries_.back().run.format.font);
+    entries_.pop_back();
 }
 
 void StoryRuns::SetLastField(FieldMark field)
@@ -38,20 +42,20 @@ void StoryRuns::SetLastField(FieldMark field)
 void StoryRuns::DropTrailingEmptyRuns()
 {
     while (!entries_.empty() && entries_.back().run.length == 0 && !entries_.back().run.format.field)
-        entries_.pop_back();
+        RemoveLast();
 }
 
 void StoryRuns::MergeLastRuns()
 {
     if (entries_.size() < 2)
         return;
-    const StoryRun& later = entries_.back().run;
+    StoryRun& later = entries_.back().run;
     StoryRun& earlier = entries_[entries_.size() - 2].run;
     if (!later.format.field || later.format.field.id != earlier.format.field.id)
         return;
     earlier.length += later.length;
-    earlier.format = later.format;
-    entries_.pop_back();
+    std::swap(earlier.format, later.format);
+    RemoveLast();
 }
 
 void StoryRuns::RemoveField(FieldId id, bool dropEmpty)
@@ -119,17 +123,23 @@ void StoryRuns::OnTextDeleted(const TextDeletion& deletion)
 std::vector<StoryRun> StoryRuns::Finish()
 {
     SettleFrom(0);
+    std::vector<StoryRun> runs = RemoveEmptyRuns(entries_);
+    *this = {};
+    return runs;
+}
+
+std::vector<StoryRun> StoryRuns::RemoveEmptyRuns(std::span<const Entry> entries)
+{
     std::vector<StoryRun> runs;
-    runs.reserve(entries_.size());
-    for (const Entry& entry : entries_) {
+    runs.reserve(entries.size());
+    for (const Entry& entry : entries) {
         // The host takes one marker at a place.
         const bool followsMarker = !runs.empty() && runs.back().length == 0;
         if (entry.run.length != 0 || (entry.run.format.field && !followsMarker))
             runs.push_back(entry.run);
     }
-    if (runs.empty() && !entries_.empty())
-        runs.push_back(entries_.back().run);
-    *this = {};
+    if (runs.empty() && !entries.empty())
+        runs.push_back(entries.back().run);
     return runs;
 }
 
@@ -153,6 +163,7 @@ void StoryRuns::SplitBefore(std::size_t index, std::uint32_t position)
     rest.run.length -= kept;
     entries_.insert(entries_.begin() + index + 1, rest);
     entries_[index].run.length = kept;
+    fontUses_.Retain(rest.run.format.font);
 }
 
 void StoryRuns::SettleFrom(std::size_t index)
@@ -164,12 +175,14 @@ void StoryRuns::SettleFrom(std::size_t index)
         const bool changed = entry.pending != Pending::kNothing;
         const bool mayJoin = changed || followsChange;
         followsChange = changed;
-        if (entry.pending == Pending::kErase && entry.run.length == 0)
-            continue;
-        if (mayJoin && settled > 0 && entries_[settled - 1].run.format == entry.run.format)
+        if (entry.pending == Pending::kErase && entry.run.length == 0) {
+            fontUses_.Release(entry.run.format.font);
+        } else if (mayJoin && settled > 0 && entries_[settled - 1].run.format == entry.run.format) {
             entries_[settled - 1].run.length += entry.run.length;
-        else
+            fontUses_.Release(entry.run.format.font);
+        } else {
             entries_[settled++] = {entry.run, entry.serial};
+        }
     }
     entries_.resize(settled);
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "core/stream/block_records.h"
+#include "import/story/format_uses.h"
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +56,8 @@ public:
     /// Null when there is none.
     const StoryRun* Last() const { return entries_.empty() ? nullptr : &entries_.back().run; }
 
+    const FormatUses& FontUses() const { return fontUses_; }
+
     /// Closes the run that ends at `end`. False when the last run had the same format and took the text.
     bool Add(const StoryRunFormat& format, std::uint32_t end);
 
@@ -97,9 +101,11 @@ private:
     std::size_t FirstEndingFrom(std::uint32_t position) const;
     void SplitBefore(std::size_t index, std::uint32_t position);
     void SettleFrom(std::size_t index);
+    static std::vector<StoryRun> RemoveEmptyRuns(std::span<const Entry> entries);
 
     std::vector<Entry> entries_;
     std::unordered_map<FieldId, SerialRange> fieldSerials_;
+    FormatUses fontUses_;
     std::uint32_t nextSerial_ = 0;
 };
 

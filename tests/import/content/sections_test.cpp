@@ -143,6 +143,20 @@ TEST(HeadersAndFooters, SectionsThatNameTheSamePartShareItsStory)
     EXPECT_THAT(Shown(Import(docx), kFooter), ElementsAre(u"A\nA", u"^", u"B", u"1", u"1", u"^", u"3"));
 }
 
+TEST(HeadersAndFooters, APartIsNotReadAnewForEverySpellingOfItsName)
+{
+    constexpr std::size_t kSpellings = 10;
+    std::vector<std::string> references;
+    while (references.size() < kSpellings)
+        references.push_back(Reference("header", "default", std::to_string(references.size())));
+    const std::string name = "h" + std::string(kSpellings, '\\') + "h.xml";
+    Docx docx(Sections(references));
+    docx.Part(name, "<w:hdr" + NamespaceDeclarations() + ">" + TextParagraph("A") + "</w:hdr>");
+    for (std::size_t index = 0; index < kSpellings; ++index)
+        docx.Relate(std::to_string(index), "header", "/" + std::string(name).replace(1 + index, 1, "/"));
+    EXPECT_THAT(Shown(Import(docx), kHeader), ElementsAre(u"A", u"A", u"A", u"A", u"A", u"A", u"A", u"A", u"1", u"1"));
+}
+
 TEST(HeadersAndFooters, AFirstPageStoryWaitsForATitlePage)
 {
     const std::string a = Reference("header", "first", "a");

@@ -52,6 +52,7 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseAndTheDocumentsFolder)
         {u"\\\\server\\share", u"", u"a.doc", u"\\\\server\\share\\a.doc"},
         {u"", u"D:\\docs", u"mailto:a@b", u"mailto:a@b"},
         {u"", u"D:\\docs", u"file:///C:/x/a.doc#mark", u"D:\\docs\\a.doc#mark"},
+        {u"", u"D:\\docs", u"http://host/x/a.htm", u"D:/docs/a.htm"},
         {u"", u"http://host/docs/", u"C:\\x\\a.doc", u"http://host/docs/a.doc"},
         {u"", u"http://host/docs/", u"http://other/a.htm?b/c", u"http://host/docs/a.htm?b/c"},
         {u"", u"http://host/docs/", u"http://other", u"http://host/docs/"},

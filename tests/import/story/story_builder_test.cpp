@@ -137,6 +137,31 @@ TEST_F(StoryBuilderTest, DeletedParagraphsTakeTheirContentAlong)
     EXPECT_EQ(block.sectionSpans.at(0).last, 7);
 }
 
+TEST_F(StoryBuilderTest, AFormatThatLostItsLastUserComesBackAtTheEnd)
+{
+    const auto type = [this](std::u16string_view text, std::int16_t size) {
+        paragraphFormat.leftIndent = size;
+        Type(text, {}, size);
+    };
+    type(u"deleted\n", 30);
+    type(u"a\n", 10);
+    story.DeleteText(TextDeletion({TextRange{1, 8}}));
+    Type(u"", {}, 20);
+    story.Runs().DropTrailingEmptyRuns();
+    type(u"b\n", 30);
+    type(u"c\n", 20);
+    type(u"d\n", 10);
+    Finish();
+
+    const HostBlock& block = document.blocks[0]->content;
+    ASSERT_EQ(block.runs.size(), 4);
+    const std::uint16_t expected[] = {1, 2, 3, 1};
+    for (std::size_t index = 0; index < block.runs.size(); ++index) {
+        EXPECT_EQ(block.runs[index].font, expected[index]);
+        EXPECT_EQ(block.paragraphs[index].format, expected[index]);
+    }
+}
+
 TEST_F(StoryBuilderTest, DeletesOnlyWholeParagraphs)
 {
     Type(u"ab\ncd");

@@ -26,6 +26,12 @@ std::u16string Cp1252ToUtf16(ByteSpan bytes);
 /// The character's byte in the symbol area, in Windows-1252 or else in `codePage`; 0 when it has none.
 std::uint8_t ToCp1252(char16_t unit, CodePage codePage);
 
+/// Whether it is one of the private characters by which symbol fonts know their glyphs.
+constexpr bool IsSymbolAreaChar(char16_t unit)
+{
+    return unit >= u'\uF020' && unit <= u'\uF0FF';
+}
+
 /// The character as a symbol font knows it, U+F020 to U+F0FF; control characters stay.
 char16_t ToSymbolAreaChar(char16_t unit, CodePage codePage = kWesternCodePage);
 

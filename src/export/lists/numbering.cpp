@@ -4,6 +4,7 @@
 #include "export/parts/package_parts.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zk::exp {
 namespace {
@@ -35,13 +36,41 @@ void ListTrack::Use(std::size_t level, NumId num)
     lastLevel_ = level;
 }
 
+void BulletLists::Add(NumId num, const LevelLook& look)
+{
+    nums_.push_back(num);
+    byLook_.emplace(look, num);
+}
+
+std::optional<NumId> BulletLists::Find(const LevelLook& look) const
+{
+    const auto found = byLook_.find(look);
+    return found == byLook_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<NumId> BulletLists::DefineWhereFree(const NumberingLevel& level, NumberingModel& model)
+{
+    for (std::size_t& place = takenCounts_[level.look.level]; place < nums_.size(); ++place) {
+        AbstractNumbering& definition = model.DefinitionOf(nums_[place]);
+        if (!definition.levels[level.look.level].defined) {
+            definition.Define(level);
+            return byLook_[level.look] = definition.ownNum;
+        }
+    }
+    return std::nullopt;
+}
+
 ListReference Numbering::BuildStyleNumbering(const NumberingRequest& request, std::uint32_t styleNumber)
 {
     std::optional<NumberingLevel> level = MakeNumberingLevel(request, fonts_, model_.levelTexts);
     if (!level)
         return Reference(0, request);
     level->style = styleNumber;
-    return Reference(AddDefinition(*level).ownNum, request);
+    level->start = 1; // Nothing is counted for a style.
+    const NumId num = AddDefinition(*level).ownNum;
+    if (level->IsBullet())
+        styleBullets_.Add(num, level->look);
+    return Reference(num, request);
 }
 
 ListReference Numbering::BuildExportNumbering(const NumberingRequest& request, ListCounters& counters)
@@ -50,22 +79,26 @@ ListReference Numbering::BuildExportNumbering(const NumberingRequest& request, L
     if (!level)
         return Reference(0, request);
     if (level->IsBullet())
-        return Reference(NumForBullet(*level), request);
+        return Reference(NumForBullet(*level, counters.sharesStyleBullets), request);
     return Reference(NumForNumber(*level, level->outline ? counters.outlines : counters.others), request);
 }
 
 /// The list that has this bullet; else the first that has room for it, or a new one.
-NumId Numbering::NumForBullet(const NumberingLevel& level)
+NumId Numbering::NumForBullet(const NumberingLevel& level, bool sharesStyleBullets)
 {
-    if (const auto known = bullets_.find(level.look); known != bullets_.end())
-        return known->second;
-
-    std::size_t& place = bulletCounts_[level.look.level];
-    if (place == bulletLists_.size())
-        bulletLists_.push_back(AddDefinition(level).ownNum);
-    const NumId num = bulletLists_[place++];
-    model_.DefinitionOf(num).Define(level);
-    return bullets_[level.look] = num;
+    const std::array all{&styleBullets_, &storyBullets_};
+    const auto candidates = std::span(all).subspan(sharesStyleBullets ? 0 : 1);
+    for (const BulletLists* lists : candidates) {
+        if (const auto num = lists->Find(level.look))
+            return *num;
+    }
+    for (BulletLists* lists : candidates) {
+        if (const auto num = lists->DefineWhereFree(level, model_))
+            return *num;
+    }
+    const NumId num = AddDefinition(level).ownNum;
+    storyBullets_.Add(num, level.look);
+    return num;
 }
 
 NumId Numbering::NumForNumber(NumberingLevel level, ListTrack& track)
@@ -140,8 +173,7 @@ AbstractNumbering& Numbering::AddDefinition(const NumberingLevel& level)
     const NumId num = model_.AddNum(model_.definitions.size());
     AbstractNumbering& definition = model_.definitions.emplace_back(AbstractNumbering{
         .ownNum = num, .bullets = level.IsBullet(), .cumulative = level.outline, .multilevel = level.outline});
-    for (std::size_t depth = 0; depth < kListLevelCount; ++depth)
-        definition.levels[depth] = MakeUnusedLevel(depth, definition.bullets, model_.levelTexts);
+    definition.levels = definition.bullets ? InitBulletLevels() : InitNumberedLevels(model_.levelTexts);
     definition.Define(level);
     return definition;
 }

@@ -40,6 +40,25 @@ private:
 struct ListCounters {
     ListTrack outlines;
     ListTrack others;
+    bool sharesStyleBullets = false; ///< A text frame also uses the bullet lists that were made for styles.
+};
+
+/// Definitions of bullet lists, in the order in which they were made.
+class BulletLists {
+public:
+    /// For a new definition with that one level.
+    void Add(NumId num, const LevelLook& look);
+
+    /// The first that has such a level.
+    std::optional<NumId> Find(const LevelLook& look) const;
+
+    /// Gives the level to the first that has none at its depth.
+    std::optional<NumId> DefineWhereFree(const NumberingLevel& level, NumberingModel& model);
+
+private:
+    std::vector<NumId> nums_;
+    std::map<LevelLook, NumId> byLook_;
+    std::array<std::size_t, kListLevelCount> takenCounts_{}; ///< So many of the first are known to have that depth.
 };
 
 class Numbering {
@@ -56,7 +75,7 @@ public:
     void WriteNumberingPart(PackageParts& parts) const;
 
 private:
-    NumId NumForBullet(const NumberingLevel& level);
+    NumId NumForBullet(const NumberingLevel& level, bool sharesStyleBullets);
     NumId NumForNumber(NumberingLevel level, ListTrack& track);
     std::optional<NumId> ContinueList(const NumberingLevel& level, NumId current);
     NumId FindOrAddOverride(NumberingLevel level, std::size_t definitionIndex);
@@ -67,11 +86,8 @@ private:
     const StyleSheet& styles_;
     NumberingModel model_;
 
-    std::map<LevelLook, NumId> bullets_;
-    /// The bullet lists of the stories. At each level, the first `bulletCounts_` of them are known to define it.
-    std::vector<NumId> bulletLists_;
-    std::array<std::size_t, kListLevelCount> bulletCounts_{};
-
+    BulletLists styleBullets_;
+    BulletLists storyBullets_;
     std::map<std::pair<std::size_t, LevelLook>, NumId> overrides_; ///< By definition and look.
 };
 

@@ -22,6 +22,12 @@ std::uint32_t MapLevelText(std::uint32_t id, char16_t single, const StringList& 
     return single < kFirstCharacter ? 0 : levelTexts.FindOrAdd({&single, 1});
 }
 
+void MapLevelTextIds(LevelLook& look, const HostListLabel& label, const StringList& strings, StringList& levelTexts)
+{
+    look.prefix = MapLevelText(label.textBeforeId, label.charBefore, strings, levelTexts);
+    look.suffixText = MapLevelText(label.textAfterId, label.charAfter, strings, levelTexts);
+}
+
 void DescribeNumber(NumberingLevel& level, const NumberingRequest& request, StringList& levelTexts)
 {
     const HostListLabel& label = request.paragraph.label;
@@ -29,11 +35,16 @@ void DescribeNumber(NumberingLevel& level, const NumberingRequest& request, Stri
     level.outline = label.flags.Has(HostListFlag::kOutline);
     level.start = label.number;
     level.font = request.fontIndex;
-    level.look.prefix = MapLevelText(label.textBeforeId, label.charBefore, request.strings, levelTexts);
-    level.look.suffixText = MapLevelText(label.textAfterId, label.charAfter, request.strings, levelTexts);
+    MapLevelTextIds(level.look, label, request.strings, levelTexts);
     level.look.italic = request.font.italic != 0;
     level.look.strikeOut = request.font.strikeOut != 0;
     level.look.underline = (request.font.underline & kWrittenUnderlines).ToWord();
+}
+
+void SetBulletFont(NumberingLevel& level, FontIndex font, char16_t bullet, const FontList& fonts)
+{
+    level.font = font;
+    level.look.bullet = fonts.At(font)->charset == Charset::kSymbol ? ToSymbolAreaChar(bullet) : bullet;
 }
 
 /// False when the label names a font that its strings do not hold.
@@ -48,14 +59,22 @@ bool DescribeBullet(NumberingLevel& level, const NumberingRequest& request, Font
     if (label.bulletFontId != 0 && label.bullet != 0) {
         if (!request.strings.Holds(label.bulletFontId))
             return false;
-        if (const FontIndex named = fonts.AddFontByName(request.strings.GetAt(label.bulletFontId))) {
-            const bool isSymbol = fonts.At(named)->charset == Charset::kSymbol;
-            level.font = named;
-            level.look.bullet = isSymbol ? ToSymbolAreaChar(label.bullet) : label.bullet.Get();
-        }
+        if (const FontIndex named = fonts.AddFontByName(request.strings.GetAt(label.bulletFontId)))
+            SetBulletFont(level, named, label.bullet, fonts);
     }
     level.look.bulletFont = level.font;
     return true;
+}
+
+NumberingLevels UnusedLevels(LevelLook look)
+{
+    constexpr int kIndentStep = 360;
+    NumberingLevels levels;
+    for (look.level = 0; look.level < kListLevelCount; ++look.level) {
+        const int indent = kIndentStep * static_cast<int>(look.level + 1);
+        levels[look.level] = {.look = look, .leftIndent = indent, .firstLineIndent = -kIndentStep};
+    }
+    return levels;
 }
 
 } // namespace
@@ -93,12 +112,14 @@ std::optional<NumberingLevel> MakeNumberingLevel(const NumberingRequest& request
     return level;
 }
 
-NumberingLevel MakeUnusedLevel(std::size_t level, bool bullet, StringList& levelTexts)
+NumberingLevels InitBulletLevels()
 {
-    constexpr int kIndentStep = 360;
-    const LevelLook look = bullet ? LevelLook{.level = level, .kind = HostListKind::kBullet, .bullet = kDefaultBullet}
-                                  : LevelLook{.level = level, .suffixText = levelTexts.FindOrAdd(u".")};
-    return {.look = look, .leftIndent = kIndentStep * static_cast<int>(level + 1), .firstLineIndent = -kIndentStep};
+    return UnusedLevels({.kind = HostListKind::kBullet, .bullet = kDefaultBullet});
+}
+
+NumberingLevels InitNumberedLevels(StringList& levelTexts)
+{
+    return UnusedLevels({.suffixText = levelTexts.FindOrAdd(u".")});
 }
 
 } // namespace zk::exp

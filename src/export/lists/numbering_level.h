@@ -5,6 +5,7 @@
 #include "core/stream/string_list.h"
 #include "export/fonts/font_list.h"
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -63,6 +64,8 @@ struct NumberingLevel {
     bool IsBullet() const { return look.kind == HostListKind::kBullet; }
 };
 
+using NumberingLevels = std::array<NumberingLevel, kListLevelCount>;
+
 /// The 0-based level that a label asks for, at most the deepest one.
 std::size_t LevelOf(const HostListLabel& label);
 
@@ -70,7 +73,8 @@ std::size_t LevelOf(const HostListLabel& label);
 std::optional<NumberingLevel> MakeNumberingLevel(const NumberingRequest& request, FontList& fonts,
                                                  StringList& levelTexts);
 
-/// What a definition has at a level that nothing uses.
-NumberingLevel MakeUnusedLevel(std::size_t level, bool bullet, StringList& levelTexts);
+// What a definition has at the levels that nothing uses.
+NumberingLevels InitBulletLevels();
+NumberingLevels InitNumberedLevels(StringList& levelTexts);
 
 } // namespace zk::exp

@@ -13,7 +13,7 @@ namespace zk::exp {
 using NumId = std::int32_t;
 
 struct AbstractNumbering {
-    std::array<NumberingLevel, kListLevelCount> levels;
+    NumberingLevels levels;
     NumId ownNum = 0;
     bool bullets = false;
     bool cumulative = false; ///< A label shows the texts of the higher levels before its own.

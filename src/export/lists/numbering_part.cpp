@@ -8,6 +8,11 @@
 namespace zk::exp {
 namespace {
 
+std::u16string_view NumberFormatName(HostListKind kind)
+{
+    return kListKindNames.NameOf(kind);
+}
+
 std::u16string_view SuffixName(HostListSuffix suffix)
 {
     if (suffix <= HostListSuffix::kNothing)
@@ -76,7 +81,7 @@ void NumberingPartWriter::WriteNumberingLevel(CQevDomNode parent, const Numberin
 {
     const CQevDomNode lvl = parent.AddChild(w::lvl).SetAttribute(w::ilvl, level.look.level);
     WriteValue(lvl, w::start, level.defined ? std::max<std::uint32_t>(level.start, 1) : 1);
-    WriteValue(lvl, w::numFmt, kListKindNames.NameOf(level.look.kind));
+    WriteValue(lvl, w::numFmt, NumberFormatName(level.look.kind));
     if (const StyleEntry* style = level.style != 0 ? styles_.Find(level.style) : nullptr)
         WriteValue(lvl, w::pStyle, style->id);
     WriteValue(lvl, w::suff, SuffixName(level.look.suffix));

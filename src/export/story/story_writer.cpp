@@ -40,7 +40,9 @@ CQevDomNode StoryWriter::BeginRun(CQevDomNode parent)
 
 void StoryWriter::WriteTextBoxBody(CQevDomNode content, const HostStory& story, StoryObjects& objects)
 {
-    std::make_unique<StoryWriter>(services_, story, objects, content)->WriteStory(state_.sectionTextWidth);
+    const auto writer = std::make_unique<StoryWriter>(services_, story, objects, content);
+    writer->listCounters_.sharesStyleBullets = true;
+    writer->WriteStory(state_.sectionTextWidth);
 }
 
 void StoryWriter::BeginBlock()

@@ -14,8 +14,6 @@ namespace zk {
 namespace {
 
 constexpr char16_t kFirstNationalCharacter = 0xA0; ///< Below it all code pages agree.
-constexpr char16_t kFirstSymbolAreaCharacter = 0xF020;
-constexpr char16_t kLastSymbolAreaCharacter = 0xF0FF;
 constexpr LanguageId kTraditionalChinese = 0x404;
 constexpr LanguageId kSimplifiedChinese = 0x804;
 
@@ -59,9 +57,8 @@ std::size_t FontSelector::ClassifyStretch(std::u16string_view text)
 
 void FontSelector::InsertSymbolCharacter(char16_t unit, std::optional<FontIndex> font, std::optional<std::int32_t> size)
 {
-    const bool inSymbolArea = unit >= kFirstSymbolAreaCharacter && unit <= kLastSymbolAreaCharacter;
     const bool symbolByte = font && fonts_[*font].FontCharset() == Charset::kSymbol && unit <= UINT8_MAX;
-    if (inSymbolArea || symbolByte)
+    if (IsSymbolAreaChar(unit) || symbolByte)
         unit = Cp1252ToUtf16(static_cast<std::uint8_t>(unit));
 
     run_.FlushRun();

@@ -32,6 +32,11 @@ constexpr auto kHighlights = MakeVocabulary<Color>({
 });
 // clang-format on
 
+Color HighlightColorFromName(std::u16string_view name)
+{
+    return kHighlights.Find(name).value_or(kNoColor);
+}
+
 std::optional<RunFlag> FlagOf(NameToken name)
 {
     switch (name) {
@@ -82,6 +87,8 @@ void ReadFonts(XmlElement element, FontList& fonts, Target& target)
 template <class Target>
 void ReadColor(XmlElement element, Target& target)
 {
+    if (element.Attributes().empty())
+        return;
     AssignIfSet(target.color, ParseHexColorOrAuto(element.FindAttribute(w::val).value_or(u"")));
     target.themeColor = ReadThemeColorRef(element);
 }
@@ -126,7 +133,7 @@ void ReadRunPropertyChild(const SaxCore& sax, FontList& fonts, Target& target)
     case w::color: return ReadColor(sax.Current(), target);
     case w::lang: return ReadLanguages(sax.Current(), target);
     case w::shd: return ReadShading(sax.Current(), target.shading);
-    case w::highlight: target.highlight = sax.ReadEnumVal(kHighlights).value_or(kNoColor); return;
+    case w::highlight: target.highlight = HighlightColorFromName(sax.ReadVal().value_or(u"")); return;
     case w::position: target.position = ParseSignedHpsMeasure(sax.ReadVal().value_or(u"")).value_or(0); return;
     case w::u: return AssignIfSet(target.underline, ReadName(sax, kUnderlines, Underline::kSingle));
     case w::vertAlign:

@@ -3,6 +3,7 @@
 #include "core/stream/string_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zk {
 namespace {
@@ -92,6 +93,8 @@ void AnalyzeLevelText(ListLevel& level, std::size_t index, StringList& names)
 
 void FinalizeLevelTexts(AbstractNumRecord& list, StringList& names)
 {
+    if (std::exchange(list.isFinal, true))
+        return;
     for (std::size_t index = 1; index < kListLevelCount; ++index) {
         const ListLevel& parent = list.levels[index - 1];
         ListLevel& level = list.levels[index];
@@ -123,7 +126,6 @@ NumberAffix SeparatorAfter(const ListLevel& parent, const ListLevel& level, Stri
 
 NumberAffix WithoutLeadingDot(NumberAffix before, StringList& names)
 {
-    constexpr char16_t kLastSingleByte = 0xFF;
     if (before.textId == 0)
         return before.character == u'.' ? NumberAffix() : before;
 
@@ -131,7 +133,7 @@ NumberAffix WithoutLeadingDot(NumberAffix before, StringList& names)
     if (!text.starts_with(u'.'))
         return before;
     text.erase(0, 1);
-    if (text.size() == 1 && text[0] <= kLastSingleByte)
+    if (text.size() == 1 && text[0] <= UINT8_MAX)
         return {.character = text[0]};
     return {.textId = names.FindOrAdd(text)};
 }

@@ -20,7 +20,7 @@ std::u16string_view BeforePlaceholders(std::u16string_view text);
 /// For a level that has been read. One without any placeholder becomes a bullet.
 void AnalyzeLevelText(ListLevel& level, std::size_t index, StringList& names);
 
-/// Finds what separates each level's own number from the numbers that it inherits.
+/// Finds what separates each level's own number from the numbers that it inherits, once.
 void FinalizeLevelTexts(AbstractNumRecord& list, StringList& names);
 
 /// The same for a level that follows a `parent` from elsewhere, which has a number of its own.

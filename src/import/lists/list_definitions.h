@@ -1,4 +1,4 @@
-// The lists that the numbering part defines. Counting them is someone else's business.
+// The lists that the numbering part defines.
 #pragma once
 
 #include "core/stream/list_kinds.h"
@@ -44,6 +44,7 @@ struct ListLevel {
 struct AbstractNumRecord {
     std::uint32_t templateCode = 0;
     bool isOutline = false; ///< Some level shows the numbers of higher ones.
+    bool isFinal = false;   ///< The separators of its levels have been found.
     std::array<ListLevel, kListLevelCount> levels;
 };
 

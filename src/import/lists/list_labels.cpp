@@ -4,8 +4,8 @@
 #include "core/stream/string_list.h"
 #include "core/text/code_pages.h"
 #include "core/text/utf8.h"
+#include "core/values/units.h"
 #include "import/formats/current_formats.h"
-#include "import/formats/font_selector.h"
 #include "import/formats/host_format_maker.h"
 #include "import/lists/level_text.h"
 #include "import/state/story_state.h"
@@ -18,19 +18,22 @@
 namespace zk {
 namespace {
 
-/// A number that the host cannot show becomes 1.
-std::uint16_t ShownNumber(std::int64_t counter, HostListKind kind)
+/// Gives the label its kind and number, unless the format shows none. A number that the host cannot show becomes 1.
+void ListKindFromNumFmt(HostListLabel& label, std::int64_t counter, HostListKind format)
 {
     constexpr std::int64_t kHighestRoman = 3999;
-    const bool roman = kind == HostListKind::kUpperRoman || kind == HostListKind::kLowerRoman;
-    return counter >= 1 && counter <= (roman ? kHighestRoman : UINT16_MAX) ? static_cast<std::uint16_t>(counter) : 1;
+    if (!IsNumbered(format))
+        return;
+    const bool roman = format == HostListKind::kUpperRoman || format == HostListKind::kLowerRoman;
+    const bool showable = counter >= 1 && counter <= (roman ? kHighestRoman : UINT16_MAX);
+    label.kind = format;
+    label.number = static_cast<std::uint16_t>(showable ? counter : 1);
 }
 
 void SetBulletLabel(HostListLabel& label, char16_t bullet, const HostFont& font, StringList& names)
 {
     constexpr std::u16string_view kSymbolFace = u"Symbol";
     constexpr std::uint8_t kMiddleDot = 0xB7;
-    constexpr char16_t kLastSingleByte = 0xFF, kFirstSymbol = 0xF020, kLastSymbol = 0xF0FF;
 
     const bool symbolFont = static_cast<Charset>(font.charset.Get()) == Charset::kSymbol;
     const bool unusable = IsSurrogate(bullet);
@@ -40,7 +43,7 @@ void SetBulletLabel(HostListLabel& label, char16_t bullet, const HostFont& font,
         bullet = kMiddleDot;
     } else if (unusable) {
         bullet = kMiddleDot;
-    } else if (symbolFont && (bullet <= kLastSingleByte || (bullet >= kFirstSymbol && bullet <= kLastSymbol))) {
+    } else if (symbolFont && (bullet <= UINT8_MAX || IsSymbolAreaChar(bullet))) {
         bullet = Cp1252ToUtf16(static_cast<std::uint8_t>(bullet));
     }
 
@@ -84,21 +87,28 @@ void ListLabels::ComputeListLabel()
     if (!item)
         return;
 
-    // The level's run properties hold for the label only.
-    const CharFormat run = formats_.run;
-    const FontState font = fonts_.State();
-    const HostListLabel label = MakeLabel(*item);
-    formats_.run = run;
-    fonts_.RestoreState(font);
+    const TextFormat text = BeginListLabel();
+    FinishListLabel(MakeLabel(*item), text);
+    if (story_.readingStyles)
+        ResetNumberingCounters();
+}
+
+ListLabels::TextFormat ListLabels::BeginListLabel() const
+{
+    return {formats_.run, fonts_.State()};
+}
+
+/// Where there is neither a number nor a bullet, the tab or space that would follow it becomes text.
+void ListLabels::FinishListLabel(const HostListLabel& label, const TextFormat& text)
+{
+    formats_.run = text.run;
+    fonts_.RestoreState(text.font);
     builder_.RestartRun();
 
     if (label.kind != HostListKind::kNone)
         formats_.hostParagraph.label = label;
     else if (!story_.readingStyles && label.suffix != HostListSuffix::kNothing)
         builder_.Append(static_cast<char16_t>(label.suffix.Get()));
-
-    if (story_.readingStyles)
-        ResetNumberingCounters();
 }
 
 std::optional<ListLabels::Item> ListLabels::FindItem()
@@ -196,24 +206,20 @@ void ListLabels::ReadLevelText(const Item& item, HostListLabel& label, std::int3
 
     while (!text.empty()) {
         const std::optional<std::size_t> named = PlaceholderLevel(text);
-        if (named == item.index) {
-            const std::int64_t number = item.counter.Count(item.index, IsNumbered(format));
-            if (IsNumbered(format)) {
-                label.kind = format;
-                label.number = ShownNumber(number, format);
-            }
-            return;
-        }
-        if (!named && format == HostListKind::kBullet) {
-            constexpr std::int64_t kTwipsPerHalfPoint = 10;
-            fonts_.ClassifyFontSlot(text.front());
-            SetBulletLabel(label, text.front(), fonts_.CurrentFont(), names_);
-            const std::int32_t size = formats_.run.size;
-            label.bulletSize = size == textSize ? kBulletSizeOfText : Saturate<std::int16_t>(size * kTwipsPerHalfPoint);
-            return;
-        }
+        if (named == item.index)
+            return ListKindFromNumFmt(label, item.counter.Count(item.index, IsNumbered(format)), format);
+        if (!named && format == HostListKind::kBullet)
+            return DescribeBullet(text.front(), label, textSize);
         text.remove_prefix(named ? kPlaceholderLength : 1);
     }
+}
+
+void ListLabels::DescribeBullet(char16_t bullet, HostListLabel& label, std::int32_t textSize)
+{
+    fonts_.ClassifyFontSlot(bullet);
+    SetBulletLabel(label, bullet, fonts_.CurrentFont(), names_);
+    const std::int64_t size = formats_.run.size;
+    label.bulletSize = size == textSize ? kBulletSizeOfText : Saturate<std::int16_t>(size * kTwipsPerHalfPoint);
 }
 
 void ListLabels::DescribeNumber(const Item& item, HostListLabel& label)

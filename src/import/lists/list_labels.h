@@ -1,6 +1,7 @@
 // Counts the items of lists and gives their paragraphs the host's labels.
 #pragma once
 
+#include "import/formats/font_selector.h"
 #include "import/lists/list_counter.h"
 #include "import/state/seams.h"
 
@@ -9,7 +10,6 @@
 
 namespace zk {
 
-class FontSelector;
 class HostFormatMaker;
 class RunOutput;
 class SectionList;
@@ -45,6 +45,12 @@ private:
         bool HasOwnLevel() const { return entry && entry->level; }
     };
 
+    /// That of the paragraph's text, put aside while the level's run properties hold for the label.
+    struct TextFormat {
+        CharFormat run;
+        FontState font;
+    };
+
     struct LevelUse {
         std::int32_t abstractId = 0;
         const ListLevel* level = nullptr;
@@ -59,12 +65,15 @@ private:
     };
 
     bool IsBareSectionBreak() const;
+    TextFormat BeginListLabel() const;
+    void FinishListLabel(const HostListLabel& label, const TextFormat& text);
     std::optional<Item> FindItem();
     ListCounter& CounterOf(const NumRecord& num);
     HostListLabel MakeLabel(const Item& item);
     bool BeginCounting(const Item& item, bool numbered);
     void ApplyLevelFormats(const ListLevel& level);
     void ReadLevelText(const Item& item, HostListLabel& label, std::int32_t textSize);
+    void DescribeBullet(char16_t bullet, HostListLabel& label, std::int32_t textSize);
     void DescribeNumber(const Item& item, HostListLabel& label);
     NumberAffix TextBefore(const Item& item);
 

@@ -148,15 +148,18 @@ void NumberingReader::ReadLevelChild(ListLevel& level)
 /// A list without levels of its own takes those of the first list that was made from the same template.
 void NumberingReader::ResolveNumberingLinks()
 {
-    std::map<std::uint32_t, const AbstractNumRecord*> templates;
+    std::map<std::uint32_t, AbstractNumRecord*> templates;
     for (auto& [id, list] : lists_.abstractLists) {
-        FinalizeLevelTexts(list, names_);
         if (DefinesLevels(list))
             templates.try_emplace(list.templateCode, &list);
     }
     for (auto& [id, list] : lists_.abstractLists) {
-        if (const auto* donor = FindIn(templates, list.templateCode); donor && !DefinesLevels(list))
+        if (DefinesLevels(list)) {
+            FinalizeLevelTexts(list, names_);
+        } else if (const auto* donor = FindIn(templates, list.templateCode)) {
+            FinalizeLevelTexts(**donor, names_);
             list = **donor;
+        }
     }
     for (auto& [id, num] : lists_.nums)
         num.list = FindIn(lists_.abstractLists, num.abstractId);

@@ -1,5 +1,6 @@
 #include "import/styles/styles_reader.h"
 
+#include "core/errors.h"
 #include "core/names/builtin_styles.h"
 #include "core/text/vocabulary.h"
 #include "core/values/on_off.h"
@@ -63,8 +64,10 @@ void StylesReader::LoadStylesPart()
 
 void StylesReader::ReadStyles()
 {
-    if (const auto part = package_.ParsePart(WellKnownPart::kStyles))
-        sax_.Run(*part, {this, &StylesReader::OnStylesRoot});
+    if (const auto part = package_.ParsePartBeginning(WellKnownPart::kStyles)) {
+        sax_.Run(part->document, {this, &StylesReader::OnStylesRoot});
+        Require(part->isWhole, ErrBadDocument);
+    }
     if (styles_.Count() == 0)
         return;
     ResolveStyleLinks(styles_);
@@ -101,8 +104,13 @@ void StylesReader::OnParagraphDefaultsChild()
 {
     if (sax_.Element().Transitional() == w::pPr) {
         sax_.PushHandlers({&directFormats_, &DirectFormatReader::OnParagraphProperty},
-                          [this] { styles_.defaultParagraph = formats_.paragraph; });
+                          {this, &StylesReader::EndParagraphDefaults});
     }
+}
+
+void StylesReader::EndParagraphDefaults()
+{
+    styles_.defaultParagraph = formats_.paragraph;
 }
 
 void StylesReader::OnRunDefaultsChild()

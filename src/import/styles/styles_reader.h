@@ -24,8 +24,8 @@ public:
     {
     }
 
-    /// Never fails: a part that cannot be used leaves the document without styles. The current formats are the
-    /// document's defaults afterwards.
+    /// Never fails: a part that cannot be used leaves the document without styles, but with the defaults read by
+    /// then. The current formats are the document's defaults afterwards.
     void LoadStylesPart();
 
 private:
@@ -34,6 +34,7 @@ private:
     void OnStylesChild();
     void OnDocDefaultsChild();
     void OnParagraphDefaultsChild();
+    void EndParagraphDefaults();
     void OnRunDefaultsChild();
     void EndRunDefaults();
     void BeginStyle();

@@ -73,6 +73,14 @@ std::optional<XmlDocument> PackageReader::ParsePart(std::u16string_view name)
     return parser_.Parse(part->ReadData());
 }
 
+std::optional<XmlBeginning> PackageReader::ParsePartBeginning(WellKnownPart part)
+{
+    const Part* opened = OpenPartByName(PartName(part));
+    if (!opened)
+        return std::nullopt;
+    return parser_.ParseBeginning(opened->ReadData());
+}
+
 void PackageReader::ReadPartRelationships(std::u16string_view partName)
 {
     currentFolder_ = PartFolder(partName);

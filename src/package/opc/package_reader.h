@@ -48,6 +48,9 @@ public:
     std::optional<XmlDocument> ParsePart(std::u16string_view name);
     std::optional<XmlDocument> ParsePart(WellKnownPart part) { return ParsePart(PartName(part)); }
 
+    /// For a part that is of use even when its XML breaks off.
+    std::optional<XmlBeginning> ParsePartBeginning(WellKnownPart part);
+
     /// The parser of this package, which also serves texts captured from it.
     XmlParser& Parser() { return parser_; }
 

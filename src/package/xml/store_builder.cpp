@@ -39,9 +39,9 @@ void StoreBuilder::Begin(std::size_t expectedCharacters)
 
 void StoreBuilder::StartElement(const char16_t* name, const char16_t* const* attributes)
 {
-    open_.push_back({CountOf(store_->elements), scope_});
-
     const std::uint32_t firstAttribute = CountOf(store_->attributes);
+    open_.push_back({CountOf(store_->elements), scope_, firstAttribute});
+
     for (; *attributes; attributes += 2) {
         const std::uint32_t spelling = spellings_->IndexOf(attributes[0]);
         if (const auto meaning = spellings_->MeaningOf(spelling); meaning.isDeclaration)
@@ -77,6 +77,17 @@ void StoreBuilder::EndElement()
         bindings_[hidden_.back().prefix] = hidden_.back().id;
         hidden_.pop_back();
     }
+}
+
+bool StoreBuilder::CloseOpenElements()
+{
+    if (!open_.empty() && open_.back().index == store_->elements.size()) { // Its start tag was refused.
+        store_->attributes.resize(open_.back().firstAttribute);
+        open_.pop_back();
+    }
+    while (!open_.empty())
+        EndElement();
+    return store_ && !store_->elements.empty();
 }
 
 XmlStore::Span StoreBuilder::AddValue(std::u16string_view value)

@@ -21,12 +21,16 @@ public:
     void EndElement();
     void AddText(std::u16string_view text) { store_->text += text; }
 
+    /// Ends a text that broke off. False when not even its root was begun.
+    bool CloseOpenElements();
+
     std::unique_ptr<const XmlStore> Finish() { return std::move(store_); }
 
 private:
     struct OpenElement {
         std::uint32_t index;
         std::uint32_t outerScope;
+        std::uint32_t firstAttribute;
     };
 
     /// What a prefix stood for before a declaration that is still in force.

@@ -53,6 +53,17 @@ public:
         return XmlDocument(builder_.Finish());
     }
 
+    XmlBeginning ParseBeginning(ByteSpan bytes)
+    {
+        try {
+            return {Parse(bytes, nullptr, bytes.size()), true};
+        } catch (...) {
+            if (CurrentErrorCode() != ErrBadDocument || !builder_.CloseOpenElements())
+                throw;
+            return {XmlDocument(builder_.Finish()), false};
+        }
+    }
+
 private:
     void Reset(const char16_t* encoding)
     {
@@ -128,6 +139,11 @@ XmlParser::~XmlParser() = default;
 XmlDocument XmlParser::Parse(ByteSpan bytes)
 {
     return engine_->Parse(bytes, nullptr, bytes.size());
+}
+
+XmlBeginning XmlParser::ParseBeginning(ByteSpan bytes)
+{
+    return engine_->ParseBeginning(bytes);
 }
 
 XmlDocument XmlParser::Parse(std::u16string_view text)

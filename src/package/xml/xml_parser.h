@@ -9,6 +9,12 @@
 
 namespace zk {
 
+/// A text as far as it is well-formed.
+struct XmlBeginning {
+    XmlDocument document;
+    bool isWhole = false;
+};
+
 /// Keep one for many texts: it is set up once and remembers the names it has met. Its documents may outlive it.
 /// Text that is ill-formed or has a document type declaration raises ErrBadDocument; no entity is ever fetched.
 class XmlParser {
@@ -18,6 +24,9 @@ public:
 
     /// Bytes in the encoding that their byte-order mark or declaration names, else UTF-8.
     XmlDocument Parse(ByteSpan bytes);
+
+    /// The same, but a fault behind the root's start tag ends the elements that are open there and raises nothing.
+    XmlBeginning ParseBeginning(ByteSpan bytes);
 
     /// Text in memory, whatever encoding its declaration names.
     XmlDocument Parse(std::u16string_view text);

@@ -109,13 +109,14 @@ TEST(Numbering, NumberedStylesAndNamedBulletFontsSurviveARoundTrip)
         RoundTrip(Docx()
                       .Styles("<w:style w:type='paragraph' w:default='1' w:styleId='Normal'/>" + style("Step", "1") +
                               style("Tick", "2"))
-                      .Numbering(list("1", "<w:lvlText w:val='Step %1'/>") +
+                      .Numbering(list("1", "<w:start w:val='3'/><w:lvlText w:val='Step %1'/>") +
                                  list("2", "<w:numFmt w:val='bullet'/><w:lvlText w:val='&#xF0FC;'/>"
                                            "<w:rPr><w:rFonts w:ascii='Wingdings' w:hAnsi='Wingdings'/></w:rPr>")))
             .Part("word/numbering.xml");
 
     EXPECT_THAT(numbering.Values("//w:pStyle/@w:val"), ElementsAre("Step", "Tick"));
     EXPECT_THAT(numbering.Values("//w:lvlText/@w:val"), ElementsAre("Step %1", "\uF0FC"));
+    EXPECT_THAT(numbering.Values("//w:start/@w:val"), ElementsAre("1", "1")) << "a style counts nothing";
     EXPECT_EQ(numbering.Value("//w:abstractNum[2]//w:rFonts/@w:ascii"), "Wingdings");
 }
 

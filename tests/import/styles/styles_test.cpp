@@ -202,8 +202,11 @@ TEST(Styles, APartThatCannotBeUsedLeavesTheDocumentWithoutStyles)
     for (int i = 0; i <= INT16_MAX; ++i)
         tooMany += "<w:style/>";
     const std::string large = Style("Large", RunProperties("<w:sz w:val='50'/>"));
-    const std::pair<std::string, int> cases[] = {
-        {kDefaults, -220}, {large + "<w:broken>", -200}, {kDefaults + large + tooMany, -220}};
+    const std::pair<std::string, int> cases[] = {{kDefaults, -220},
+                                                 {"<w:broken>" + kDefaults, -200},
+                                                 {kDefaults + large + "<w:broken>", -220},
+                                                 {kDefaults + large + "<undeclared:x w:val='1'/>", -220},
+                                                 {kDefaults + large + tooMany, -220}};
     for (const auto& [styles, height] : cases) {
         const auto stream = Import(Docx(StyledParagraph("Large")).Styles(styles));
         EXPECT_TRUE(stream.styles.empty());

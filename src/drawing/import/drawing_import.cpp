@@ -16,6 +16,10 @@
 #include "drawing/import/paint/fill_reader.h"
 #include "drawing/import/paint/line_reader.h"
 #include "drawing/import/paint/theme_reader.h"
+#include "drawing/import/vml/vml_attributes.h"
+#include "drawing/import/vml/vml_picture_reader.h"
+#include "drawing/import/vml/vml_reader.h"
+#include "drawing/import/vml/vml_shape_reader.h"
 #include "import/import_readers.h"
 
 namespace zk {
@@ -29,7 +33,7 @@ public:
     void LoadThemePart() override { theme_.LoadThemePart(); }
     void BeginDrawing() override { drawings_.BeginDrawing(); }
     void ReadObjectAttributes() override { embeddedObjects_.ReadObjectAttributes(); }
-    void BeginVmlPicture() override {} // TODO(vml)
+    void BeginVmlPicture() override { vml_.BeginVmlPicture(); }
 
 private:
     ImportReaders& import_;
@@ -41,7 +45,7 @@ private:
     ShapeBuilder shapes_{import_.story, import_.sections, import_.settings, import_.document.names, import_.builder};
     OleObjects oleObjects_;
     InlinePlacer inlinePlacer_{import_.builder, import_.runs, import_.hostFields};
-    ControlReader controls_;
+    ControlReader controls_{import_.sax, import_.package, images_};
 
     IdentityReader identities_{import_.sax, import_.package, import_.links, import_.document.names};
     ShapePropertiesReader shapeProperties_{import_.sax, fills_, lines_};
@@ -52,7 +56,13 @@ private:
                             shapeStyles_, fills_,  controls_,   finisher_};
     DrawingReader drawings_{import_.sax, import_.story, shapes_, identities_, graphics_};
 
-    EmbeddedObjectReader embeddedObjects_{import_.sax, import_.options, shapes_, images_, oleObjects_, drawings_};
+    VmlAttributeReader vmlAttributes_{import_.sax, import_.options, import_.document.names};
+    VmlPictureReader vmlPictures_{import_.sax, import_.options, import_.document.names, images_, oleObjects_};
+    VmlShapeReader vmlShapes_{import_.sax, shapes_, vmlAttributes_, vmlPictures_};
+    VmlReader vml_{import_.sax, import_.story, import_.builder, import_.document, shapes_,
+                   oleObjects_, inlinePlacer_, vmlShapes_,      vmlPictures_};
+
+    EmbeddedObjectReader embeddedObjects_{import_.sax, import_.options, shapes_, images_, oleObjects_, drawings_, vml_};
 };
 
 } // namespace

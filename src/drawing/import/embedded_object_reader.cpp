@@ -6,6 +6,7 @@
 #include "drawing/import/objects/image_parts.h"
 #include "drawing/import/objects/ole_objects.h"
 #include "drawing/import/objects/shape_builder.h"
+#include "drawing/import/vml/vml_reader.h"
 #include "import/state/import_options.h"
 #include "package/xml/sax_core.h"
 
@@ -17,9 +18,7 @@ void EmbeddedObjectReader::ReadObjectAttributes()
         return ParseTwipsMeasure(sax_.FindAttribute(name).value_or(u"")).value_or(0);
     };
     shapes_.SetPendingSize(twips(w::dxaOrig), twips(w::dyaOrig));
-    oleObjects_.ForgetPictures();
-    // TODO(vml): set the picture mark, and end the element as a w:pict ends.
-    sax_.PushChildHandler({this, &EmbeddedObjectReader::ReadObjectChild});
+    vml_.BeginContainer({this, &EmbeddedObjectReader::ReadObjectChild});
 }
 
 void EmbeddedObjectReader::ReadObjectChild()
@@ -27,8 +26,8 @@ void EmbeddedObjectReader::ReadObjectChild()
     switch (sax_.Element().Transitional()) {
     case w::drawing: return drawings_.BeginDrawing();
     case w::objectEmbed: return ReadObjectEmbed();
+    default: return vml_.ReadContainerChild();
     }
-    // TODO(vml): o:OLEObject, v:oval, v:rect, v:roundrect, v:shape and v:shapetype.
 }
 
 void EmbeddedObjectReader::ReadObjectEmbed()

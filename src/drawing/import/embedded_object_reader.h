@@ -8,13 +8,15 @@ class ImageParts;
 class OleObjects;
 class SaxCore;
 class ShapeBuilder;
+class VmlReader;
 struct ImportOptions;
 
 class EmbeddedObjectReader {
 public:
     EmbeddedObjectReader(SaxCore& sax, const ImportOptions& options, ShapeBuilder& shapes, ImageParts& images,
-                         OleObjects& oleObjects, DrawingReader& drawings)
-        : sax_(sax), options_(options), shapes_(shapes), images_(images), oleObjects_(oleObjects), drawings_(drawings)
+                         OleObjects& oleObjects, DrawingReader& drawings, VmlReader& vml)
+        : sax_(sax), options_(options), shapes_(shapes), images_(images), oleObjects_(oleObjects), drawings_(drawings),
+          vml_(vml)
     {
     }
 
@@ -31,6 +33,7 @@ private:
     ImageParts& images_;
     OleObjects& oleObjects_;
     DrawingReader& drawings_;
+    VmlReader& vml_;
 };
 
 } // namespace zk

@@ -34,6 +34,8 @@ using ShapeList = std::vector<std::shared_ptr<CFIShape>>;
 /// A node that would lie deeper is dropped when it begins, so a tree may be walked recursively.
 inline constexpr std::uint32_t kMaxShapeDepth = 32;
 
+inline constexpr Box kDefaultTextInsets{144, 72, 144, 72};
+
 enum class ShapeFlag : std::uint32_t {
     kGroup = 1 << 0,       ///< Has children, which lie in its child space.
     kInline = 1 << 1,      ///< `wp:inline`, or VML's static position.
@@ -48,7 +50,6 @@ enum class ShapeFlag : std::uint32_t {
     kHasFill = 1 << 10,
     kGrowsToFit = 1 << 11,    ///< A text box that takes the size of its text.
     kWrittenInline = 1 << 12, ///< A text box whose character has been put into its block.
-    kIdPrefixChecked = 1 << 13,
     kIgnorePrefixChecked = 1 << 14,
     kChild = 1 << 15,       ///< A member of a group or canvas.
     kContentRoot = 1 << 16, ///< A `v:shape` directly in `w:pict` with no position.
@@ -154,10 +155,9 @@ struct CFIShape {
     std::optional<std::u16string> textBoxXml;        ///< The captured `w:txbxContent`, until its story is read.
     std::vector<std::shared_ptr<TBlock>> textBlocks; ///< That story.
     std::shared_ptr<CDocData> docData;               ///< That story's document data.
-    Box textInsets{144, 72, 144, 72};
+    Box textInsets = kDefaultTextInsets;
 
-    /// A member's box is in its parent's child space until the group is laid out. While the attributes of a VML
-    /// element are read, right and bottom hold the width and height.
+    /// A member's box is in its parent's child space until the group is laid out.
     Box box;
     Box childSpace;
     ShapePoint coordOrigin;

@@ -6,15 +6,16 @@
 
 namespace zk {
 
-void BeginTextBox(SaxCore& sax, CFIShape& shape)
+void BeginTextBox(SaxCore& sax, CFIShape& shape, Handler onEnd)
 {
     if (shape.place.story != StoryKind::kMainText && shape.place.story != StoryKind::kHeaderFooter)
-        return;
-    sax.PushChildHandler([&sax, &shape] {
+        return sax.PushEndHandler(onEnd);
+    const auto capture = [&sax, &shape] {
         const NameToken name = sax.Element().Transitional();
         if (name == w::txbxContent || name == wne::txbxContent)
             shape.textBoxXml = CaptureSubtree(sax.Current());
-    });
+    };
+    sax.PushHandlers(capture, onEnd);
 }
 
 } // namespace zk

@@ -1,0 +1,35 @@
+#include "drawing/import/vml/shape_types.h"
+
+#include "core/text/ascii.h"
+
+namespace zk {
+
+CFIShape* ShapeTypes::Add(std::u16string_view id)
+{
+    if (id.empty())
+        return nullptr;
+    const auto [entry, isNew] = types_.try_emplace(std::u16string(id));
+    return isNew ? &entry->second : nullptr;
+}
+
+void ShapeTypes::ApplyShapeType(CFIShape& shape, std::u16string_view reference)
+{
+    SkipPrefix(reference, u"#");
+    const auto found = types_.find(reference);
+    if (found == types_.end())
+        return;
+
+    const CFIShape& type = found->second;
+    shape.shapeType = type.shapeType;
+    shape.flags.Set(type.flags & ShapeFlag::kWrapGiven);
+    shape.wrapDistances = type.wrapDistances;
+    shape.fillColor = type.fillColor;
+    shape.fillType = type.fillType;
+    shape.lineWidth = type.lineWidth;
+    if (type.textBoxXml && type.textBoxXml->size() <= kMaxInheritedText - inheritedText_) {
+        inheritedText_ += type.textBoxXml->size();
+        shape.textBoxXml = type.textBoxXml;
+    }
+}
+
+} // namespace zk

@@ -39,7 +39,7 @@ void CImport::ReadStories()
 
 void CImport::HandBack()
 {
-    const ByteBlock stream = readers_.assembler.BuildResultStream(&readers_.placer);
+    const ByteBlock stream = readers_.assembler.BuildResultStream(readers_.placer);
     host_.HandBack(GlobalMem::FromBytes(stream), readers_.document.data.page, readers_.properties);
 }
 

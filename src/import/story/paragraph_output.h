@@ -24,15 +24,13 @@ public:
     /// Ends the paragraph that is being read: with a mark, with the end of its section, or as the story's final one.
     void EndParagraph();
 
-    /// Adds an ordinary paragraph mark in the current formats.
-    void AppendParagraphMark();
-
     /// Adds an empty final paragraph, unless the story has its final one.
     void CloseStory();
 
 private:
     void EndWithSectionBreak();
     bool CanBeFinal() const;
+    void AppendParagraphMark();
     void AppendFinalMark();
 
     /// Records the paragraph that has just got its mark; what follows belongs to the next.

@@ -21,14 +21,12 @@ bool IsMeantForText(const CFIShape& shape)
 
 } // namespace
 
-bool StoryFinisher::FinishStoryIfAny()
+void StoryFinisher::FinishStoryIfAny()
 {
-    const bool hasText = builder_.Length() != 0;
-    if (hasText)
+    if (builder_.Length() != 0)
         FinishStory();
     builder_.Clear();
     state_.closed = false;
-    return hasText;
 }
 
 void StoryFinisher::FinishStory()

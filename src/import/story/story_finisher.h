@@ -19,9 +19,9 @@ public:
     {
     }
 
-    /// The blocks go to the document, to the current section's slot or to the current text box. False when the story
-    /// had no text. Either way the builder is cleared and the story no longer counts as closed.
-    bool FinishStoryIfAny();
+    /// The blocks go to the document, to the current section's slot or to the current text box. A story without text
+    /// gives none. Either way the builder is cleared and the story no longer counts as closed.
+    void FinishStoryIfAny();
 
 private:
     void FinishStory();

@@ -39,20 +39,22 @@ void PrepareSection(SectionRecord& section, ObjectPlacement& placement)
     placement.PositionHeaderFooterObjects(section, kEvenHeader, kEvenFooter);
 }
 
+void PrepareSectionTable(SectionTable& table, SectionList& sections, ObjectPlacement& placement)
+{
+    for (std::size_t index = 0; index < sections.Count(); ++index) {
+        sections.MakeCurrent(index);
+        PrepareSection(sections.Current(), placement);
+        table.Add(sections.Current());
+    }
+}
+
 } // namespace
 
-ByteBlock StreamAssembler::BuildResultStream(ObjectPlacement* placement)
+ByteBlock StreamAssembler::BuildResultStream(ObjectPlacement& placement)
 {
-    if (placement)
-        PrepareBlocks(document_.blocks, *placement);
-
+    PrepareBlocks(document_.blocks, placement);
     SectionTable table(settings_);
-    for (std::size_t index = 0; index < sections_.Count(); ++index) {
-        sections_.MakeCurrent(index);
-        if (placement)
-            PrepareSection(sections_.Current(), *placement);
-        table.Add(sections_.Current());
-    }
+    PrepareSectionTable(table, sections_, placement);
 
     std::vector<const HostBlock*> blocks;
     for (const std::shared_ptr<TBlock>& block : document_.blocks)

@@ -37,8 +37,8 @@ public:
     {
     }
 
-    /// Once, after all stories. Without a placement the anchored objects are left out.
-    ByteBlock BuildResultStream(ObjectPlacement* placement);
+    /// Once, after all stories.
+    ByteBlock BuildResultStream(ObjectPlacement& placement);
 
 private:
     ImportedDocument& document_;

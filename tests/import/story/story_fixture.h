@@ -15,6 +15,13 @@
 
 namespace zk::test {
 
+/// Leaves the anchored objects out.
+struct NoPlacement : ObjectPlacement {
+    void AssignStackingOrder(std::span<const std::shared_ptr<TBlock>>) override {}
+    void PlaceBlockObjects(TBlock&) override {}
+    void PositionHeaderFooterObjects(SectionRecord&, HeaderFooterSlot, HeaderFooterSlot) override {}
+};
+
 class StoryFixture : public testing::Test {
 protected:
     StoryFixture() { sections.BeginSection(); }
@@ -59,7 +66,7 @@ protected:
         StoryFinisher(story, state, sections, document, objects).FinishStoryIfAny();
     }
 
-    DecodedStream Finish(ObjectPlacement* placement = nullptr)
+    DecodedStream Finish(ObjectPlacement&& placement = NoPlacement())
     {
         state.kind = StoryKind::kMainText;
         CloseStory();

@@ -108,9 +108,7 @@ TEST_F(StreamAssemblerTest, ATitlePageFindsItsStoryAcrossSectionsWithoutOne)
 
 TEST_F(StreamAssemblerTest, PlacedTextBoxesMoveLaterAnchorsAndBlocks)
 {
-    struct AllInline final : ObjectPlacement {
-        void AssignStackingOrder(std::span<const std::shared_ptr<TBlock>>) override {}
-        void PositionHeaderFooterObjects(SectionRecord&, HeaderFooterSlot, HeaderFooterSlot) override {}
+    struct AllInline final : NoPlacement {
         void PlaceBlockObjects(TBlock& block) override
         {
             for (const auto& shape : block.drawingObjects) {
@@ -119,7 +117,7 @@ TEST_F(StreamAssemblerTest, PlacedTextBoxesMoveLaterAnchorsAndBlocks)
                                    {{.width = static_cast<std::int16_t>(shape->id)}, {}, {}});
             }
         }
-    } placement;
+    };
 
     for (const std::uint32_t id : {1, 2, 3}) {
         const auto shape = AnchorShape();
@@ -130,7 +128,7 @@ TEST_F(StreamAssemblerTest, PlacedTextBoxesMoveLaterAnchorsAndBlocks)
     }
     TypeParagraphs(30, 1000);
 
-    const DecodedStream stream = Finish(&placement);
+    const DecodedStream stream = Finish(AllInline());
     EXPECT_EQ(stream.text.substr(0, 5), u"\x01\x01x\x01x");
     EXPECT_EQ(stream.blocks[0].objects.at(1).head.width, 2);
     EXPECT_EQ(document.blocks.at(1)->firstOffset, 19005);

@@ -1,0 +1,106 @@
+#include "drawing/export/object_streams.h"
+
+#include <gmock/gmock.h>
+
+namespace zk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Stored(const std::string& shape)
+{
+    return "<w:document xmlns:w='http://purl.oclc.org/ooxml/wordprocessingml/main'"
+           " xmlns:a='http://purl.oclc.org/ooxml/drawingml/main'"
+           " xmlns:wp='http://purl.oclc.org/ooxml/drawingml/wordprocessingDrawing'>" +
+           shape + "</w:document>";
+}
+
+std::string Shape(const std::string& properties, const std::string& nonVisual = "<wp:cNvSpPr/>")
+{
+    return "<wp:wsp>" + nonVisual + "<wp:spPr>" + properties + "</wp:spPr><wp:bodyPr/></wp:wsp>";
+}
+
+std::string Path(const std::string& commands)
+{
+    return "<a:custGeom><a:pathLst><a:path w='2' h='2'>" + commands + "</a:path></a:pathLst></a:custGeom>";
+}
+
+TEST(StoredShapeExport, AShapeIsCopiedUnderItsObjectsNameAndComesBack)
+{
+    const std::string path = Path("<a:moveTo><a:pt x='0' y='1'/></a:moveTo><a:close/>");
+    const std::string shape = Shape("<a:xfrm rot='' flipH='1'><a:off x='1000' y='2000'/><a:ext cx='63500' cy='127000'/>"
+                                    "</a:xfrm>" + path + "<a:gradFill/><a:ln w='9525' cap='' other='1'><a:solidFill>"
+                                    "<a:srgbClr val='FF0000'><a:alpha val='50000'/><a:tint val='1'/></a:srgbClr>"
+                                    "</a:solidFill><a:prstDash val='wavy'/></a:ln>",
+                                    "<wp:cNvPr id='77' name='' descr=''/><wp:cNvSpPr/>");
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"a");
+    AddAnchored(block, 1, u"Star", ObjectKind::kDrawing, ControlData("\uFEFF" + Stored(shape) + '\0' + "rest")).x = 10;
+    AddAnchored(block, 1, u"Later");
+
+    const XmlPackage package = Export(stream);
+
+    const Xml document = package.Document();
+    EXPECT_EQ(document.Markup("//mc:Choice[@Requires='wps']//wps:cNvPr"), "<wps:cNvPr descr='' id='1' name='Star'/>");
+    EXPECT_EQ(document.Markup("//wps:spPr/*"),
+              "<a:xfrm rot='0' flipH='1'><a:off x='0' y='0'/><a:ext cx='63500' cy='127000'/></a:xfrm>" + path +
+                  "<a:ln w='9525'><a:solidFill><a:srgbClr val='FF0000'><a:alpha val='50000'/></a:srgbClr>"
+                  "</a:solidFill><a:prstDash/></a:ln>");
+    EXPECT_THAT(document.Values("//mc:Choice//wp:posOffset"), ElementsAre("7350", "2000"));
+    EXPECT_THAT(document.Values("//mc:Choice//wp:extent/@*"), ElementsAre("63500", "127000"));
+    EXPECT_EQ(package.TargetOf(document.Value("//wps:wsp//qz19:Vorlix[@qz23:val='drawing']/@qz23:pict")),
+              "word/media/image0001.png");
+    EXPECT_TRUE(package.Names("customXML/").empty());
+
+    const DecodedStream again = OutAndIn(stream);
+    const AnchoredObject& object = again.blocks[0].anchoredObjects.at(0);
+    const std::string data(object.data.Bytes().begin(), object.data.Bytes().end());
+    EXPECT_EQ(object.head.kind, ObjectKind::kDrawing);
+    EXPECT_THAT(data, HasSubstr("<a:pt x=\"0\" y=\"1\"/>"));
+    EXPECT_THAT(data, testing::EndsWith("pixels"));
+}
+
+TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)
+{
+    const std::string box = Shape("<a:xfrm><a:off x='5' y='6'/></a:xfrm>", "<wp:cNvPr id='40' name='Object'/>");
+    const std::string connector = Shape("", "<wp:cNvPr id='41' name='Line'/><wp:cNvCnPr><a:stCxn id='40' idx='1'/>"
+                                            "<a:endCxn id='42' idx='2'/></wp:cNvCnPr>");
+    const std::string canvas = "<wp:wpc><wp:whole><a:ln w='400'/></wp:whole>" + box + "<wp:grpSp><wp:grpSp>" +
+                               connector + "</wp:grpSp></wp:grpSp></wp:wpc>";
+
+    const Xml document = Export(StreamWith(ObjectKind::kDrawing, ControlData(Stored(canvas)))).Document();
+
+    EXPECT_THAT(document.Values("//mc:Choice[@Requires='wpc']//wp:extent/@*"), ElementsAre("914000", "456800"));
+    EXPECT_THAT(document.Values("//wps:cNvPr/@*"), ElementsAre("2", "_qz_id_1_Object", "3", "Line"));
+    EXPECT_THAT(document.Values("//wpc:wpc/wpg:wgp/wpg:grpSp//wps:cNvCnPr/*/@id"), ElementsAre("2", "42"));
+    EXPECT_EQ(document.Markup("//a:off"), "<a:off x='5' y='6'/>");
+}
+
+TEST(StoredShapeExport, AShapeThatIsNotSoundIsWrittenAsItsPicture)
+{
+    std::string nested;
+    for (const char* tag : {"<wp:grpSp>", "</wp:grpSp>"}) {
+        for (int level = 0; level < 5000; ++level)
+            nested += tag;
+    }
+    const std::string cases[] = {
+        "<broken",
+        Stored(""),
+        Stored("<wp:inline/>"),
+        Stored(Shape("", "<wp:cNvPr id='1'/>")),
+        Stored(Shape("<a:prstGeom prst=''/>")),
+        Stored(Shape(Path("<a:cubicBezTo/>"))),
+        Stored(Shape(Path("<a:lnTo><a:pt x='0' y='0'/><a:pt x='0' y='0'/></a:lnTo>"))),
+        Stored("<wp:wgp>" + Shape("<a:xfrm><a:off x='1'/></a:xfrm>") + "</wp:wgp>"),
+        Stored("<wp:wgp>" + nested + "</wp:wgp>"),
+    };
+    for (const std::string& xml : cases) {
+        const Xml document = Export(StreamWith(ObjectKind::kDrawing, ControlData(xml))).Document();
+        EXPECT_FALSE(document.Has("//mc:Choice")) << &xml - cases;
+        EXPECT_EQ(document.Markup("//pic:cNvPicPr//qz19:Vorlix"), "<qz19:Vorlix qz23:val='drawing'/>") << &xml - cases;
+    }
+}
+
+} // namespace
+} // namespace zk::test

@@ -1,0 +1,140 @@
+#include "core/pictures/metafile.h"
+#include "drawing/export/object_streams.h"
+#include "platform/compound_file.h"
+#include "support/storages.h"
+
+#include <gmock/gmock.h>
+
+namespace zk::test {
+namespace {
+
+using enum ObjectKind;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// `uncounted` is how many bytes of the data its length field leaves out: 4 from a host, 16 from an import.
+ByteBlock OleData(ByteSpan storage, std::size_t uncounted = 4)
+{
+    ByteBlock data;
+    ByteWriter out(data);
+    const std::size_t size = sizeof(OleObjectHead) + storage.size() + sizeof(OleObjectTail);
+    out.Write(OleObjectHead{.length = Narrow<std::uint32_t>(size - uncounted),
+                            .storageLength = Narrow<std::uint32_t>(storage.size())});
+    out.WriteBytes(storage);
+    out.Write(OleObjectTail{});
+    return data;
+}
+
+TEST(TextFrameExport, AnAnchoredFrameLiesInsideItsBorder)
+{
+    StreamBuilder stream;
+    const PageRecord page{.margins = {20, 41, 0, 100}, .pageColor = 0x0000FF, .borderWidth = 3};
+    AnchoredObjectHead& head = AddAnchored(stream.AddBlock(u"a"), 1, u"Box", kTextFrame, FrameData(u"inside", page));
+    head.x = 100;
+    head.distances = {20, 0, -5, 0};
+    head.wrap = ObjectWrap::kTopAndBottom;
+    head.flags = ObjectFlag::kAlignRight;
+    head.zOrder = -1;
+    head.transparency = 51;
+
+    const Xml document = Export(stream).Document();
+
+    EXPECT_THAT(document.Markup("//w:pict/*"),
+                testing::StartsWith("<v:shape id='Box' coordsize='21600,21600' o:spt='202' "
+                                    "path='m,l,21600r21600,l21600,xe' fillcolor='#FF0000' strokeweight='1905' "
+                                    "style='width:71.85pt;height:35.85pt;position:absolute;margin-left:6.1pt;"
+                                    "margin-top:0.1pt;z-index:-251657217;mso-position-horizontal:right;"
+                                    "mso-wrap-distance-right:0;mso-wrap-distance-left:12700;'><v:fill opacity='0.8'/>"
+                                    "<v:stroke joinstyle='miter'/><v:path gradientshapeok='t' o:connecttype='rect'/>"
+                                    "<v:textbox inset='1pt,2.05pt,0pt,5pt'><w:txbxContent>"));
+    EXPECT_EQ(document.Text("//w:txbxContent//w:t"), "inside");
+    EXPECT_EQ(document.Value("//v:shape/w10:wrap/@type"), "topAndBottom");
+}
+
+TEST(TextFrameExport, AnInlineFrameHoldsPicturesButNoFrames)
+{
+    StreamBuilder frame;
+    frame.docData.page.borderWidth = 1000;
+    HostBlock& text = frame.AddBlock(u"outer");
+    AddInline(text, kTextFrame, FrameData(u"inner"));
+    AddInline(text, kPicture, EmbeddedPicture(), u"Child");
+
+    const Xml document = Export(StreamWith(kTextFrame, frame.Build())).Document();
+
+    EXPECT_EQ(document.Value("//v:shape[w10:anchorlock][not(@fillcolor)]/@style"),
+              "width:22pt;height:0pt;mso-position-horizontal-relative:char;mso-position-vertical-relative:line;");
+    EXPECT_EQ(document.Text("//w:txbxContent//w:t"), "outer");
+    EXPECT_EQ(document.Value("//w:txbxContent//wp:docPr/@name"), "Child");
+}
+
+TEST(TextFrameExport, ThePageBackgroundComesFirstAndIsBroughtOntoThePage)
+{
+    StreamBuilder stream;
+    AddAnchored(stream.AddBlock(u"one\ntwo"), 1, u"Box", kTextFrame, FrameData(u"box"));
+    PageObject background = MakePageObject(kPageBackground, FrameData(u"behind"));
+    background.head.y = 30000;
+    background.head.width = 30000;
+    stream.objects = {MakePageObject(kPageBackground, ByteBlock(20)), background};
+    HostSettings settings = MakeExportSettings();
+    settings.pageColor = 0x00FF00;
+
+    const Xml document = Export(stream, &settings).Document();
+
+    EXPECT_THAT(document.Values("//v:shape/@id"), ElementsAre("_qz_ignore", "Box"));
+    EXPECT_EQ(document.Value("//v:shape[o:lock][@fillcolor='#00FF00'][@stroked='f']/@style"),
+              "width:432pt;height:36pt;position:absolute;margin-left:0pt;margin-top:28.35pt;z-index:1;"
+              "mso-wrap-distance-right:0;mso-wrap-distance-left:0;"
+              "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;");
+    EXPECT_THAT(document.Value("//v:shape[@id='Box']/@style"), HasSubstr("z-index:2;"));
+}
+
+TEST(OleExport, AnObjectHasItsStorageAndItsCachedPicture)
+{
+    const ByteBlock storage = platform::AddPresentation(CompoundFile(), {SmallMetafile(), 2000, 1000}).value();
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"a");
+    AddInline(block, kOle, OleData(storage, 16), u"Sheet").head.scaleX = 50;
+    AddInline(block, kOle, OleData(ToBytes("no compound file")));
+
+    const XmlPackage package = Export(stream);
+
+    const Xml document = package.Document();
+    EXPECT_EQ(document.Value("//w:object[@w:dxaOrig='1440']/v:shape[@id='Sheet'][@o:ole]/@style"),
+              "width:36pt;height:36pt;");
+    EXPECT_EQ(package.Bytes(package.TargetOf(document.Value("//o:OLEObject[@ShapeID='Sheet']/@r:id"))), storage);
+    EXPECT_EQ(package.Bytes(package.TargetOf(document.Value("//v:imagedata/@r:id"))),
+              platform::InspectStorage(storage)->metafile);
+    EXPECT_EQ(package.Bytes("word/embeddings/OLEObject0002.bin"), ToBytes("no compound file"));
+    EXPECT_EQ(package.Bytes("word/media/OLEImage0002.wmf"), MakePlaceholderMetafile(2540, 1270));
+}
+
+TEST(OleExport, EachPartDefinesTheShapeTypeOnce)
+{
+    HostBlock block = MakeBlock(u"a");
+    AddInline(block, kOle, OleData(CompoundFile()));
+    AddAnchored(block, 1, u"Floating", kOle, OleData(CompoundFile())).wrap = ObjectWrap::kSquare;
+    StreamBuilder stream;
+    stream.AddBlock(u"") = block;
+    stream.SetStory(stream.AddSection(), HeaderFooterSlot::kHeader, block);
+
+    const XmlPackage package = Export(stream);
+
+    for (const Xml& part : {package.Document(), package.Part("word/header0001.xml")}) {
+        EXPECT_THAT(part.Names("//w:object/*"),
+                    ElementsAre("v:shapetype", "v:shape", "o:OLEObject", "v:shape", "o:OLEObject"));
+        EXPECT_THAT(part.Values("//v:shape[not(@o:ole)]/w10:wrap/@type"), ElementsAre("square"));
+    }
+}
+
+TEST(OleExport, AnObjectOfAnotherClassBecomesAGreyBox)
+{
+    const XmlPackage package = Export(StreamWith(kOle, ByteBlock(100, 'x')));
+
+    EXPECT_EQ(package.Document().Markup("//v:shape[@fillcolor='#CCCCCC']/v:textbox"),
+              "<v:textbox inset='5pt,5pt,5pt,5pt'><w:txbxContent><w:p><w:r><w:rPr><w:sz w:val='16'/></w:rPr>"
+              "<w:t>Problem with OLE-object</w:t></w:r></w:p></w:txbxContent></v:textbox>");
+    EXPECT_TRUE(package.Names("word/embeddings/").empty());
+}
+
+} // namespace
+} // namespace zk::test

@@ -53,8 +53,9 @@ enum {
 /** HostSettings.exchangeFlags: the optional data that cross between host and filter. */
 enum {
     QZ_EXCHANGE_TITLE = 0x80,
-    QZ_EXCHANGE_HYPERLINKS = 0x400, /**< HYPERLINK instructions become the host's link fields. */
-    QZ_EXCHANGE_FIELDS = 0x80000,   /**< Fields, hyperlinks and content controls are kept as host fields. */
+    QZ_EXCHANGE_HYPERLINKS = 0x400,       /**< HYPERLINK fields and bookmarks become host fields. */
+    QZ_EXCHANGE_NO_OLE_OBJECTS = 0x10000, /**< Embedded objects are imported as their pictures. */
+    QZ_EXCHANGE_FIELDS = 0x80000,         /**< Fields, hyperlinks and content controls are kept as host fields. */
     QZ_EXCHANGE_DOCUMENT_INFO = 0x2000000,
     QZ_EXCHANGE_BOOKMARKS = 0x4000000, /**< Bookmarks become editable ranges. */
     QZ_EXCHANGE_CUSTOM_PROPERTIES = 0x8000000,

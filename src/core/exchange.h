@@ -3,6 +3,7 @@
 
 #include "core/stored.h"
 #include "platform/bytes.h"
+#include "qz/filter.h"
 
 #include <cstdint>
 #include <string>
@@ -10,14 +11,14 @@
 namespace zk {
 
 enum class ExchangeFlag : std::uint32_t {
-    kTitle = 0x80,
-    kLinksAndBookmarks = 0x400, ///< HYPERLINK fields and bookmarks become host fields.
-    kNoOleObjects = 0x10000,    ///< Embedded objects are read as their pictures.
-    kKeepFields = 0x80000,      ///< Fields and content controls keep their instruction or XML.
-    kDocumentInfo = 0x2000000,
-    kBookmarkRanges = 0x4000000, ///< Bookmarks that cover text become editable ranges.
-    kCustomProperties = 0x8000000,
-    kProtection = 0x10000000,
+    kTitle = QZ_EXCHANGE_TITLE,
+    kLinksAndBookmarks = QZ_EXCHANGE_HYPERLINKS,
+    kNoOleObjects = QZ_EXCHANGE_NO_OLE_OBJECTS,
+    kKeepFields = QZ_EXCHANGE_FIELDS,
+    kDocumentInfo = QZ_EXCHANGE_DOCUMENT_INFO,
+    kBookmarkRanges = QZ_EXCHANGE_BOOKMARKS,
+    kCustomProperties = QZ_EXCHANGE_CUSTOM_PROPERTIES,
+    kProtection = QZ_EXCHANGE_PROTECTION,
 };
 using ExchangeFlags = Flags<ExchangeFlag>;
 

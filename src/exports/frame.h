@@ -9,13 +9,17 @@ namespace zk {
 template <class Work>
 ErrorCode RunInFrame(Work&& work) noexcept
 {
-    const platform::CallFrame frame;
-    try {
-        work();
-        return Success;
-    } catch (...) {
-        return CurrentErrorCode();
-    }
+    ErrorCode code = ErrInternal; // It stays when the work is abandoned.
+    auto call = [&] {
+        try {
+            work();
+            code = Success;
+        } catch (...) {
+            code = CurrentErrorCode();
+        }
+    };
+    platform::RunInCallFrame([](void* context) { (*static_cast<decltype(call)*>(context))(); }, &call);
+    return code;
 }
 
 } // namespace zk

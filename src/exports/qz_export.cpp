@@ -4,6 +4,7 @@
 #include "export/package_output.h"
 #include "exports/export_extensions.h"
 #include "exports/frame.h"
+#include "platform/memory_probe.h"
 #include "qz/filter.h"
 
 uint32_t QZ_CALL QZ_Export(QZ_Memory document, QZ_File file, QZ_Memory* package, const HostSettings* settings,
@@ -14,6 +15,7 @@ uint32_t QZ_CALL QZ_Export(QZ_Memory document, QZ_File file, QZ_Memory* package,
         const zk::ByteSpan stream = block.Lock();
         zk::ReadStreamHeader(stream); // A stream that is refused outright is reported before a missing output.
         const zk::exp::PackageOutput output(file, package, packageSize);
+        zk::Require(!settings || !zk::platform::IsBadReadRange(settings, sizeof(*settings)), zk::ErrInternal);
 
         zk::FilterExportExtensions extensions;
         const zk::ByteBlock archive = zk::CExport(stream, settings, extensions).RunExport();

@@ -3,19 +3,11 @@
 
 namespace zk::platform {
 
-/// While it lives, the thread may use the platform's services, and on Windows a hardware fault in the filter's own
-/// code becomes a C++ exception. On Linux there is nothing to set up: signal handlers belong to the host.
-class CallFrame {
-public:
-    CallFrame() noexcept;
-    ~CallFrame(); // NOLINT(performance-trivially-destructible): only one back end has nothing to undo
-
-    CallFrame(const CallFrame&) = delete;
-    CallFrame& operator=(const CallFrame&) = delete;
-
-private:
-    [[maybe_unused]] void* faultHandler_ = nullptr;
-    [[maybe_unused]] bool joinedApartment_ = false;
-};
+/// Runs `work`, which lets no exception out, on a thread that is ready to use the platform's services.
+///
+/// On Windows a hardware fault in the filter's own code becomes a C++ exception. Any other fault that nobody handles
+/// abandons `work` where it stands, without unwinding it, and this function returns. On Linux there is nothing to set
+/// up: signal handlers belong to the host.
+void RunInCallFrame(void (*work)(void* context), void* context) noexcept;
 
 } // namespace zk::platform

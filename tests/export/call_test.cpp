@@ -68,6 +68,15 @@ TEST(ExportCall, NeedsSomewhereToPutThePackageButNotTheSize)
     EXPECT_TRUE(GlobalMem::Adopt(package));
 }
 
+TEST(ExportCall, SettingsThatCannotBeReadAreAnInternalError)
+{
+    const GuardedBytes cutShort(ByteBlock(sizeof(HostSettings) / 2));
+    QZ_Memory package = nullptr;
+    EXPECT_EQ(QZ_Export(GlobalMem::FromBytes(HelloStream()).Handle(), QZ_NO_FILE, &package,
+                        reinterpret_cast<const HostSettings*>(cutShort.Data()), nullptr),
+              ErrInternal);
+}
+
 TEST(ExportCall, RefusesAHeaderThatItCannotServe)
 {
     const std::pair<HostStreamHeader, ErrorCode> cases[] = {

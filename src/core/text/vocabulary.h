@@ -1,9 +1,9 @@
 // Constant tables of names and their values, searched by bisection. A table that is not sorted does not compile.
 //
-//     inline constexpr auto kAlignments = MakeVocabulary<Align>({{u"center", Align::kCenter}, {u"end",
-//     Align::kRight}}); inline constexpr auto kCaps = MakeEnumVocabulary<LineCap>({u"flat", u"rnd", u"sq"});
+//     inline constexpr auto kSides = MakeVocabulary<Side>({{u"end", Side::kRight}, {u"start", Side::kLeft}});
+//     inline constexpr auto kCaps = MakeEnumVocabulary<LineCap>({u"flat", u"rnd", u"sq"});
 //
-//     kAlignments.Find(text).value_or(Align::kLeft);
+//     kSides.Find(text).value_or(Side::kLeft);
 //     kCaps.NameOf(LineCap::kRound);
 #pragma once
 

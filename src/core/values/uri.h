@@ -57,8 +57,8 @@ struct UriInfo {
 /// The length of "file:///".
 inline constexpr std::size_t kFileUrlPrefixLength = 8;
 
-/// Describes the text and normalises it: "/" for "\" before the query, three slashes
-/// before the drive of a file URL and five before its server, no empty query or fragment.
+/// Describes the text and normalises it: "/" for "\" before the query, three slashes before the drive of a file URL
+/// and five before its server, no empty query or fragment.
 UriInfo ParseUri(std::u16string& text, UriUse use = UriUse::kLink);
 
 /// Resolves "." and ".." in a path; a ".." with nothing to remove stays.

@@ -91,10 +91,12 @@ std::u16string PackageReader::ResolveRelativeTarget(std::u16string_view target) 
 {
     if (target.empty() || target.starts_with(u'/'))
         return std::u16string(target);
-    std::u16string name = currentFolder_;
+
+    // Only below a root can ".." leave the first folder.
+    std::u16string name = currentFolder_.starts_with(u'/') ? currentFolder_ : u'/' + currentFolder_;
     name += target;
     RemoveDotSegments(name);
-    return name;
+    return currentFolder_.starts_with(u'/') ? name : name.substr(1);
 }
 
 void PackageReader::ReadContentTypes()

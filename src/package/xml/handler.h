@@ -8,9 +8,8 @@
 
 namespace zk {
 
-/// A call held by value, without allocation: `{this, &Reader::OnChild}`, or a lambda with a few trivial captures such
-/// as
-/// `[this, &line] { OnLineChild(line); }`, which is how a reader tells its handlers what they are filling.
+/// A call held by value, without allocation: `{this, &Reader::OnChild}`, or a lambda with a few trivial captures
+/// such as `[this, &line] { OnLineChild(line); }`, which is how a reader tells its handlers what they are filling.
 class Handler {
 public:
     /// No call.

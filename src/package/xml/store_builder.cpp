@@ -5,8 +5,10 @@
 namespace zk {
 namespace {
 
-/// Far beyond any real document. Looking a prefix up and capturing an element cost as much as there are declarations.
+/// Far beyond any real document. Looking a prefix up costs as much as there are declarations, and every capture repeats
+/// all their text.
 constexpr std::size_t kMaxDeclarationsInScope = 1024;
+constexpr std::size_t kMaxDeclaredCharactersInScope = 32 * 1024;
 
 /// What WordprocessingML spends on each, roughly; it only saves growing the arrays.
 constexpr std::size_t kCharactersPerElement = 32;
@@ -99,18 +101,20 @@ XmlStore::Span StoreBuilder::AddValue(std::u16string_view value)
 
 void StoreBuilder::Declare(std::uint32_t prefix, std::u16string_view uri)
 {
-    Require(hidden_.size() < kMaxDeclarationsInScope, ErrBadDocument);
+    const std::size_t characters = hidden_.back().charactersInScope + spellings_->Texts()[prefix].size() + uri.size();
+    Require(hidden_.size() < kMaxDeclarationsInScope && characters <= kMaxDeclaredCharactersInScope, ErrBadDocument);
+
     const NamespaceId id = uri.empty() ? NamespaceId::kNone : FindNamespaceId(uri);
     store_->declarations.push_back({prefix, scope_, AddValue(uri), id});
     scope_ = CountOf(store_->declarations) - 1;
-    Bind(prefix, id);
+    Bind(prefix, id, characters);
 }
 
-void StoreBuilder::Bind(std::uint32_t prefix, NamespaceId id)
+void StoreBuilder::Bind(std::uint32_t prefix, NamespaceId id, std::size_t charactersInScope)
 {
     if (prefix >= bindings_.size())
         bindings_.resize(prefix + 1);
-    hidden_.push_back({prefix, bindings_[prefix]});
+    hidden_.push_back({prefix, bindings_[prefix], charactersInScope});
     bindings_[prefix] = id;
 }
 

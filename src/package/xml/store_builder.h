@@ -37,11 +37,12 @@ private:
     struct HiddenBinding {
         std::uint32_t prefix;
         std::optional<NamespaceId> id;
+        std::size_t charactersInScope; ///< Of the prefixes and URIs of that declaration and all outer ones.
     };
 
     XmlStore::Span AddValue(std::u16string_view value);
     void Declare(std::uint32_t prefix, std::u16string_view uri);
-    void Bind(std::uint32_t prefix, NamespaceId id);
+    void Bind(std::uint32_t prefix, NamespaceId id, std::size_t charactersInScope = 0);
     NamespaceId Resolve(std::uint32_t prefix) const;
     NameToken AttributeName(std::uint32_t spelling, NamespaceId elementNamespace) const;
 

@@ -2,12 +2,17 @@
 
 #include "core/byte_writer.h"
 #include "core/narrow.h"
+#include "core/text/ascii.h"
+#include "core/text/code_pages.h"
+#include "core/text/numbers.h"
 #include "package/xml/store_builder.h"
 
 #include <expat.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <numeric>
 
 namespace zk {
 namespace {
@@ -21,6 +26,23 @@ constexpr std::size_t kMaxChunkSize = INT_MAX / 4;
 const char16_t* ToText(const XML_Char* text)
 {
     return reinterpret_cast<const char16_t*>(text);
+}
+
+/// Teaches expat the single-byte Windows code pages, in which some older programs write their parts.
+bool DescribeEncoding(std::u16string_view name, XML_Encoding& encoding)
+{
+    constexpr std::u16string_view kPrefix = u"windows-";
+    const auto codePage = StartsWithNoCase(name, kPrefix) ? ParseUnsigned(name.substr(kPrefix.size())) : std::nullopt;
+    if (!codePage)
+        return false;
+
+    std::array<std::uint8_t, std::extent_v<decltype(encoding.map)>> bytes{};
+    std::iota(bytes.begin(), bytes.end(), std::uint8_t{0});
+    const auto units = CodePageToText(bytes, *codePage);
+    if (!units || units->size() != bytes.size())
+        return false;
+    std::ranges::copy(*units, encoding.map);
+    return true;
 }
 
 } // namespace
@@ -75,6 +97,7 @@ private:
         XML_SetElementHandler(expat, OnStart, OnEnd);
         XML_SetCharacterDataHandler(expat, OnText);
         XML_SetStartDoctypeDeclHandler(expat, OnDoctype);
+        XML_SetUnknownEncodingHandler(expat, OnUnknownEncoding, this);
         error_ = Success;
     }
 
@@ -124,6 +147,13 @@ private:
     static void XMLCALL OnDoctype(void* user, const XML_Char*, const XML_Char*, const XML_Char*, int)
     {
         Guarded(user, [](StoreBuilder&) { ThrowError(ErrBadDocument); });
+    }
+
+    static int XMLCALL OnUnknownEncoding(void* user, const XML_Char* name, XML_Encoding* encoding)
+    {
+        bool known = false;
+        Guarded(user, [&](StoreBuilder&) { known = DescribeEncoding(ToText(name), *encoding); });
+        return known ? XML_STATUS_OK : XML_STATUS_ERROR;
     }
 
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> expat_{XML_ParserCreate(nullptr), XML_ParserFree};

@@ -2,7 +2,9 @@
 
 namespace zk::platform {
 
-CallFrame::CallFrame() noexcept = default;
-CallFrame::~CallFrame() = default;
+void RunInCallFrame(void (*work)(void* context), void* context) noexcept
+{
+    work(context);
+}
 
 } // namespace zk::platform

@@ -79,6 +79,15 @@ TEST(PackageReader, ServesBackslashesAndAnotherExtensionForRelationships)
     EXPECT_EQ(package.PartName(WellKnownPart::kStyles), u"word/s.xml");
 }
 
+TEST(PackageReader, LetsATargetLeaveTheFolderOfAMainDocumentThatIsNamedWithoutARoot)
+{
+    const Opened package(ZipOf({
+        {"[Content_Types].xml", Types("")},
+        {"_rels/.rels", OneRelationship("officeDocument", "word/d.xml")},
+    }));
+    EXPECT_EQ(package.ResolveRelativeTarget(u"../media/i.png"), u"media/i.png");
+}
+
 TEST(PackageReader, KeepsTheRelationshipsOfOnePartAtATime)
 {
     Opened package(Docx()

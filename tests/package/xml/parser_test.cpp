@@ -59,6 +59,8 @@ TEST(XmlParser, RefusesIllFormedTextAndDocumentTypesAndThenCarriesOn)
         "<a><b xmlns:p='urn:p'/><b p:c='1'/></a>",
         "<a:b:c xmlns:a='urn:a'/>",
         "<a>&nbsp;</a>",
+        "<?xml version='1.0' encoding='windows-932'?><a/>",
+        "<a xmlns:p='" + std::string(20'000, 'p') + "'><b xmlns:q='" + std::string(20'000, 'q') + "'/></a>",
         "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>",
         "<!DOCTYPE a [<!ENTITY b 'ha'><!ENTITY c '&b;&b;&b;'><!ENTITY d '&c;&c;&c;'>]><a>&d;&d;&d;</a>",
     };
@@ -77,6 +79,8 @@ TEST(XmlParser, ReadsEveryEncodingOfAPartAndTextInMemory)
     EXPECT_EQ(parser.Parse(BytesOfArray("\xEF\xBB\xBF<a>é😀</a>"sv)).Root().Text(), u"é😀");
     EXPECT_EQ(parser.Parse(u"<?xml version='1.0' encoding='UTF-8'?><a>é😀</a>").Root().Text(), u"é😀");
     EXPECT_EQ(parser.Parse(BytesOfArray(u"\uFEFF<a>é😀</a>"sv)).Root().Text(), u"é😀");
+    EXPECT_EQ(parser.Parse(BytesOfArray("<?xml version='1.0' encoding='Windows-1251'?><a>\xC0</a>"sv)).Root().Text(),
+              u"\u0410");
 }
 
 TEST(XmlParser, ReadsATokenOfManyChunks)

@@ -1,5 +1,6 @@
 #include "exports/frame.h"
 
+#include <cstring>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,27 @@ TEST(CallFrame, AHardwareFaultUnwindsAndEndsAsAnInternalError)
               ErrInternal);
     EXPECT_EQ(held.use_count(), 1);
     EXPECT_EQ(RunInFrame([&] { zero = 100 / zero; }), ErrInternal);
+}
+
+TEST(CallFrame, AFaultThatCannotUnwindEndsAsAnInternalErrorToo)
+{
+    char* volatile nowhere = nullptr;
+    const volatile std::size_t size = 64;
+    const auto copyInTheSystem = [&] { std::memcpy(nowhere, std::string(size, 'x').data(), size); };
+    const auto writeWithoutThrowing = [&]() noexcept { *nowhere = 1; };
+    const auto raiseAsAHostMay = [] { RaiseException(0xE0000001, EXCEPTION_NONCONTINUABLE, 0, nullptr); };
+
+    EXPECT_EQ(RunInFrame(copyInTheSystem), ErrInternal);
+    EXPECT_EQ(RunInFrame(writeWithoutThrowing), ErrInternal);
+    EXPECT_EQ(RunInFrame(raiseAsAHostMay), ErrInternal);
+    EXPECT_FALSE(InApartment());
+
+    // Only the innermost call is given up, and exceptions work as before.
+    EXPECT_EQ(RunInFrame([&] {
+                  EXPECT_EQ(RunInFrame(copyInTheSystem), ErrInternal);
+                  ThrowError(ErrVersion);
+              }),
+              ErrVersion);
 }
 
 TEST(CallFrame, AThreadSurvivesOneStackOverflowAfterAnother)

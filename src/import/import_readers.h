@@ -21,6 +21,9 @@
 #include "import/fields/field_reader.h"
 #include "import/fields/host_fields.h"
 #include "import/fields/kept_fields.h"
+#include "import/fields/field_interpreter.h"
+#include "import/fields/hyperlinks.h"
+#include "import/fields/page_fields.h"
 #include "import/fonts/font_list.h"
 #include "import/formats/current_formats.h"
 #include "import/formats/direct_format_reader.h"
@@ -106,9 +109,11 @@ struct ImportReaders {
     NumberingReader numberingReader{sax, package, fontList, document.names};
     ListLabels listLabels{story, sections,      numberingReader.Definitions(), formats, fonts, formatMaker, builder,
                           runs,  document.names};
-    KeptFields keptFields{options};
-    FieldReader fields{sax, content};
-    BookmarkReader bookmarks;
+    KeptFields keptFields{options, story};
+    Hyperlinks hyperlinks{sax, package, links};
+    FieldInterpreter interpreter{options, keptFields, builder, hostFields, hyperlinks, pageFields, fontList, fonts};
+    FieldReader fields{sax, keptFields, hostFields, interpreter, pageFields, fonts, runs, content};
+    BookmarkReader bookmarks{sax, options, story, builder, hostFields};
     PermissionReader permissions{sax, builder, document.editors};
     TableReader tables{sax,          story,   outlines,    settings, theme,  styles,
                        styleApplier, formats, formatMaker, builder,  content};
@@ -116,6 +121,7 @@ struct ImportReaders {
     // Objects and content controls
     std::unique_ptr<DrawingImport> drawings;
     std::unique_ptr<ContentControlImport> controls;
+    PageFields pageFields{story, sections, builder, hostFields, formatMaker, *controls};
 
     // The two passes over a story
     SectionReader sectionReader{sax, package, settings, theme};

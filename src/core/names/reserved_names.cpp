@@ -10,6 +10,7 @@ namespace {
 constexpr std::u16string_view kBookmarkPrefix = u"qzbm_";
 constexpr std::u16string_view kIdPrefix = u"_qz_id_";
 constexpr std::u16string_view kIgnorePrefix = u"_qz_ignore";
+constexpr std::u16string_view kReservedPrefixes[] = {u"_Hlk", u"_Hlt", u"_Ref", u"_Toc"};
 
 /// The length of the prefix, a number and "_" at the front of the name; 0 when they are not there.
 std::size_t MatchCounterPrefix(std::u16string_view name, std::u16string_view prefix)
@@ -44,6 +45,14 @@ bool IsGeneratedIdName(std::u16string_view name)
 }
 
 } // namespace
+
+bool IsReservedBookmarkName(std::u16string_view name)
+{
+    const auto goesOnFrom = [name](std::u16string_view prefix) {
+        return name.size() > prefix.size() && StartsWithNoCase(name, prefix);
+    };
+    return std::ranges::any_of(kReservedPrefixes, goesOnFrom) || EqualNoCase(name, u"_GoBack");
+}
 
 bool StripBookmarkPrefix(std::u16string& name)
 {

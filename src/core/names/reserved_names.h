@@ -9,6 +9,9 @@ namespace zk {
 
 class StringList;
 
+/// Whether it is one of the bookmarks that a word processor makes for its own use, which the host is not to see.
+bool IsReservedBookmarkName(std::u16string_view name);
+
 /// Removes a leading "qzbm_<number>_"; false when there is none.
 bool StripBookmarkPrefix(std::u16string& name);
 

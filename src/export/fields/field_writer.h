@@ -1,9 +1,13 @@
 // Writes the markup that stands before and behind the result of a host field.
 #pragma once
 
+#include "core/fields/field_types.h"
 #include "export/text/story_state.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace zk::exp {
 
@@ -11,21 +15,41 @@ class BookmarkWriter;
 class RunWriter;
 struct HostDocument;
 
-// TODO(fields): all bodies.
 class FieldWriter {
 public:
-    FieldWriter(const StoryState& /*state*/, const HostDocument& /*document*/, RunWriter& /*runs*/,
-                BookmarkWriter& /*bookmarks*/)
+    FieldWriter(const StoryState& state, const HostDocument& document, RunWriter& runs, BookmarkWriter& bookmarks)
+        : state_(state), document_(document), runs_(runs), bookmarks_(bookmarks)
     {
     }
 
     /// Indexes the field records of the block that the story has just entered.
-    void CollectBlockFields() {}
+    void CollectBlockFields();
 
     /// Opens the field that a run names. Each call is followed by one of WriteFieldEnd, maybe in a later block.
-    void WriteFieldStart(CQevDomNode /*parent*/, std::uint16_t /*id*/, FieldKind /*kind*/) {}
+    /// A field without a usable record leaves its result as plain text.
+    void WriteFieldStart(CQevDomNode parent, std::uint16_t id, FieldKind kind);
 
-    void WriteFieldEnd(CQevDomNode /*parent*/) {}
+    void WriteFieldEnd(CQevDomNode parent);
+
+private:
+    void WriteHyperlinkField(CQevDomNode parent, const HostField& record);
+    void WritePageField(CQevDomNode parent, FieldType type, const HostField& record);
+    void WriteKeywordField(CQevDomNode parent, std::u16string_view data);
+    void WriteStoredInstruction(CQevDomNode parent, std::u16string_view data);
+    void WriteBookmarkField(CQevDomNode parent, std::u16string_view data);
+
+    /// Writes everything that precedes the result. `formItems` is the data string of a form field.
+    void BeginField(CQevDomNode parent, FieldType type, std::u16string instruction, std::u16string_view formItems = {});
+    CQevDomNode WriteFieldChar(CQevDomNode parent, std::string_view type);
+
+    const StoryState& state_;
+    const HostDocument& document_;
+    RunWriter& runs_;
+    BookmarkWriter& bookmarks_;
+
+    std::vector<const HostField*> records_; ///< By id and kind.
+    bool owesEnd_ = false;
+    std::optional<std::uint32_t> openBookmark_;
 };
 
 } // namespace zk::exp

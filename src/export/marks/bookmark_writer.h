@@ -1,33 +1,46 @@
 // Writes the bookmarks of one story as its text reaches them.
 #pragma once
 
+#include "export/marks/mark_list.h"
 #include "export/marks/mark_registry.h"
-#include "export/text/story_state.h"
 
 namespace zk::exp {
 
-// TODO(fields): all bodies.
 class BookmarkWriter {
 public:
-    BookmarkWriter(const StoryState& /*state*/, MarkRegistry& /*registry*/) {}
+    BookmarkWriter(const StoryState& state, MarkRegistry& registry) : state_(state), registry_(registry) {}
 
     /// Takes the ranges of the story's document data or, when it has none, those of its first block.
-    void BuildBookmarkList() {}
+    void BuildBookmarkList();
 
     /// The story position of the next mark; kNoPosition when none is left.
-    std::uint32_t NextPosition() const { return kNoPosition; }
+    std::uint32_t NextPosition() const { return marks_.Position(); }
 
     /// The marks before the character that was just read.
-    void WriteBookmarksBefore(CQevDomNode /*parent*/) {}
+    void WriteBookmarksBefore(CQevDomNode parent) { WriteMarksBelow(parent, state_.StoryPosition()); }
 
     /// Those, and the marks behind it.
-    void WriteBookmarksUpTo(CQevDomNode /*parent*/) {}
+    void WriteBookmarksUpTo(CQevDomNode parent) { WriteMarksBelow(parent, state_.StoryPosition() + 1); }
 
-    void WriteRemainingBookmarks(CQevDomNode /*parent*/) {}
+    void WriteRemainingBookmarks(CQevDomNode parent) { WriteMarksBelow(parent, kNoPosition); }
 
-    // The table writer calls these two while the story is still at the table's depth.
-    void WriteBookmarksAtRowEnd(CQevDomNode /*parent*/, bool /*isLastRow*/) {}
-    void WriteBookmarksAtTableEnd(CQevDomNode /*parent*/) {}
+    // The table writer calls these two while the story is still at the table's depth. An end waits for the level
+    // of its start.
+    void WriteBookmarksAtRowEnd(CQevDomNode parent, bool isLastRow);
+    void WriteBookmarksAtTableEnd(CQevDomNode parent) { WriteBookmarksAtRowEnd(parent, false); }
+
+    /// Starts the bookmark that a host field stands for, and returns the id to end it with.
+    std::uint32_t WriteBookmarkField(CQevDomNode parent, std::u16string_view name);
+
+private:
+    void WriteMarksBelow(CQevDomNode parent, std::uint32_t limit);
+    void WriteMark(CQevDomNode parent, int tableDepth);
+
+    const StoryState& state_;
+    MarkRegistry& registry_;
+    MarkList marks_;
 };
+
+void WriteBookmarkEnd(CQevDomNode parent, std::uint32_t id);
 
 } // namespace zk::exp

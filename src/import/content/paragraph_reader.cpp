@@ -64,6 +64,7 @@ void ParagraphReader::FinishParagraphProperties()
 void ParagraphReader::EndParagraphElement()
 {
     FinishParagraphProperties();
+    fields_.EndParagraph();
     EndParagraph(!IsDropped());
 }
 

@@ -1,5 +1,6 @@
 #include "import/content/section_reader.h"
 
+#include "core/stream/list_kinds.h"
 #include "core/text/numbers.h"
 #include "core/text/vocabulary.h"
 #include "core/values/measures.h"
@@ -22,10 +23,6 @@ constexpr auto kStartsOnNewPage = MakeVocabulary<bool>(
 
 constexpr auto kIsLandscape = MakeVocabulary<bool>({{u"landscape", true}, {u"portrait", false}});
 
-constexpr auto kPageNumberFormats = MakeVocabulary<PageNumberFormat>({{u"lowerLetter", PageNumberFormat::kLowerLetter},
-                                                                      {u"lowerRoman", PageNumberFormat::kLowerRoman},
-                                                                      {u"upperLetter", PageNumberFormat::kUpperLetter},
-                                                                      {u"upperRoman", PageNumberFormat::kUpperRoman}});
 
 constexpr auto kPageBorderDisplays =
     MakeEnumVocabulary<PageBorderDisplay>({u"allPages", u"firstPage", u"notFirstPage"});
@@ -57,6 +54,13 @@ PageBorderSide ToPageBorder(const BorderSide& side, const Theme& theme)
 {
     const Color color = theme.ResolveThemeColor(side.themeColor).value_or(side.color);
     return {BorderLineWidth(side, true), side.space, IsRgbColor(color) ? std::optional(color) : std::nullopt};
+}
+
+/// The host shows every page number, and those in a format that it lacks as decimal ones.
+HostListKind PageNumberStyle(std::u16string_view format)
+{
+    const HostListKind style = kListKindNames.Find(format).value_or(HostListKind::kNone);
+    return style == HostListKind::kNone ? HostListKind::kDecimal : style;
 }
 
 } // namespace
@@ -134,7 +138,7 @@ void SectionReader::ReadColumn(SectionRecord& section) const
 void SectionReader::ReadPageNumbering(SectionRecord& section) const
 {
     if (const auto format = sax_.FindAttribute(w::fmt))
-        section.pageNumberFormat = kPageNumberFormats.Find(*format).value_or(PageNumberFormat::kDecimal);
+        section.pageNumberFormat = PageNumberStyle(*format);
     if (const auto start = sax_.FindAttribute(w::start)) {
         section.firstPageNumber = ParseInt32(*start).value_or(1);
         section.restartsPageNumbers = true;

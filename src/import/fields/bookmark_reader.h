@@ -1,17 +1,45 @@
 // Reads bookmarks, which become host fields or editable ranges.
 #pragma once
 
+#include "import/story/story_runs.h"
+
+#include <string_view>
+
 namespace zk {
 
-// TODO(fields): all bodies.
+class HostFields;
+class SaxCore;
+class StoryBuilder;
+struct ImportOptions;
+struct StoryState;
+
 class BookmarkReader {
 public:
+    BookmarkReader(const SaxCore& sax, const ImportOptions& options, StoryState& story, StoryBuilder& builder,
+                   HostFields& hostFields)
+        : sax_(sax), options_(options), story_(story), builder_(builder), hostFields_(hostFields)
+    {
+    }
+
     // Start handlers.
-    void OnBookmarkStart() {}
-    void OnBookmarkEnd() {}
+    void OnBookmarkStart();
+    void OnBookmarkEnd();
 
     /// At the end of a story, before its final paragraph unless that is written already.
-    void FlushBookmarks() {}
+    void FlushBookmarks();
+
+private:
+    bool WantsRanges() const;
+    bool IsColumnBookmark() const;
+
+    /// 0 when the bookmark gets none.
+    FieldId AddMarker(std::u16string_view name);
+
+    const SaxCore& sax_;
+    const ImportOptions& options_;
+    StoryState& story_;
+    StoryBuilder& builder_;
+    HostFields& hostFields_;
 };
 
 } // namespace zk

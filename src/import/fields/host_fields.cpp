@@ -3,6 +3,8 @@
 #include "import/story/run_output.h"
 #include "import/story/story_builder.h"
 
+#include <algorithm>
+
 namespace zk {
 
 const FieldMark& HostFields::Current() const
@@ -50,6 +52,26 @@ bool HostFields::MarkEmptyField(Flags<EmptyField> whenEmpty)
     }
     runs_.FlushFinalRun();
     return true;
+}
+
+FieldId HostFields::AddMarker(FieldRecord record)
+{
+    runs_.FlushRun();
+    const FieldId id = OpenHostField(std::move(record));
+    runs_.FlushFinalRun();
+    runs_.SetOpenField({});
+    return id;
+}
+
+void HostFields::RestyleMarker(std::initializer_list<FieldKind> kinds)
+{
+    const FieldKind kind = builder_.TrailingFieldRunKind().value_or(FieldKind::kNone);
+    if (Current() || builder_.HasPendingText() || std::ranges::find(kinds, kind) == kinds.end())
+        return;
+    runs_.SetOpenField(builder_.LastRun()->format.field);
+    builder_.Runs().RemoveLast();
+    runs_.FlushFinalRun();
+    runs_.SetOpenField({});
 }
 
 void HostFields::DropHostField(FieldId id, bool dropEmpty)

@@ -6,6 +6,7 @@
 #include "import/story/story_runs.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace zk {
 
@@ -31,6 +32,12 @@ public:
     FieldId OpenHostField(FieldRecord record, std::uint8_t subKind = 0);
 
     void CloseHostField(Flags<EmptyField> whenEmpty = {});
+
+    /// Adds a field that covers no text, with the empty run that marks its place. No field may be open.
+    FieldId AddMarker(FieldRecord record);
+
+    /// Makes the story's last run again in the current run format, when it is a marker of one of these kinds.
+    void RestyleMarker(std::initializer_list<FieldKind> kinds);
 
     /// Takes a field, open or not, out of the story. With `dropEmpty`, a marker that was its only run goes too.
     void DropHostField(FieldId id, bool dropEmpty);

@@ -1,20 +1,30 @@
 // Which types of field the host keeps with their instruction.
 #pragma once
 
-#include "import/state/import_options.h"
+#include "core/fields/field_types.h"
 #include "import/state/seams.h"
+
+#include <bitset>
 
 namespace zk {
 
+struct ImportOptions;
+struct StoryState;
+
 class KeptFields {
 public:
-    // TODO(fields): build the keep table from `options.fieldKeywords`, and add IsFieldTypeKept.
-    explicit KeptFields(const ImportOptions& options) : keeps_(options.exchange.Has(ExchangeFlag::kKeepFields)) {}
+    KeptFields(const ImportOptions& options, const StoryState& story);
 
-    bool IsContentControlKept(ContentControlLevel) const { return keeps_; }
+    /// Whether the host keeps fields at all.
+    bool KeepsFields() const { return keepsFields_; }
+
+    bool IsFieldTypeKept(FieldType type) const;
+    bool IsContentControlKept(ContentControlLevel level) const;
 
 private:
-    bool keeps_;
+    const StoryState& story_;
+    bool keepsFields_;
+    std::bitset<kFieldTypeCount> table_;
 };
 
 } // namespace zk

@@ -32,6 +32,9 @@ public:
     /// Makes the host paragraph format from the current paragraph format. The list label stays.
     void MapParagraphFormat();
 
+    /// The same for the alignment alone.
+    void MapAlignment();
+
     /// For the current run format, in the font that was chosen last.
     RunAppearance MakeRunAppearance() const;
 
@@ -39,7 +42,6 @@ public:
     Color ResolveShadingColor(const ShadingRecord& shading, Color fallback) const;
 
 private:
-    void MapAlignment();
     void MapSpacing();
     void MapTabStops();
 

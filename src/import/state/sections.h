@@ -1,6 +1,7 @@
 // The sections of the main text: their page set-up, and the header and footer stories that they show.
 #pragma once
 
+#include "core/stream/format_records.h"
 #include "core/stream/host_objects.h"
 #include "core/stream/section_records.h"
 
@@ -52,9 +53,6 @@ struct PageBorders {
     bool measuredFromText = true;
 };
 
-/// The page number formats that the host can show.
-enum class PageNumberFormat { kDecimal, kUpperRoman, kLowerRoman, kUpperLetter, kLowerLetter };
-
 /// All lengths are twips.
 struct SectionRecord {
     static constexpr std::int32_t kMaxColumns = 45;
@@ -80,7 +78,7 @@ struct SectionRecord {
     bool columnSeparator = false;
     std::vector<SectionColumn> columns; ///< `columnCount` of them when the widths are not equal.
 
-    PageNumberFormat pageNumberFormat = PageNumberFormat::kDecimal;
+    HostListKind pageNumberFormat = HostListKind::kDecimal;
     std::int32_t firstPageNumber = 1;
     bool restartsPageNumbers = false;
 

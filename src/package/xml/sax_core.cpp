@@ -13,6 +13,7 @@ void SaxCore::Run(const XmlDocument& document, Handler onRoot, const DrawingChoi
     top_ = frames_.data();
     ordinal_ = 0;
     choices_ = choices;
+    document_ = &document;
 
     store_ = &document.Root().Store();
     try {

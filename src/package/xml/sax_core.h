@@ -49,6 +49,9 @@ public:
     /// Its children are skipped.
     void PushEndHandler(Handler onEnd) { PushHandlers({}, onEnd); }
 
+    /// The document that is being walked.
+    const XmlDocument& Document() const { return *document_; }
+
     // The element whose start or end handler is running.
 
     XmlElement Current() const { return {*store_, top_->index}; }
@@ -120,6 +123,7 @@ private:
     void HandleMarkupCompatibility();
     void EvaluateChoiceRequires();
 
+    const XmlDocument* document_ = nullptr;
     const XmlStore* store_ = nullptr; ///< Null between walks.
     DrawingChoices choices_;
     std::vector<Frame> frames_; ///< Only grows; those past `top_` are spare.

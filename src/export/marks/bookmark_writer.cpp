@@ -1,0 +1,67 @@
+#include "export/marks/bookmark_writer.h"
+
+namespace zk::exp {
+namespace {
+
+void WriteBookmarkStart(CQevDomNode parent, std::uint32_t id, std::u16string_view name)
+{
+    parent.AddChild(w::bookmarkStart).SetAttribute(w::id, id).SetAttribute(w::name, name);
+}
+
+} // namespace
+
+void WriteBookmarkEnd(CQevDomNode parent, std::uint32_t id)
+{
+    parent.AddChild(w::bookmarkEnd).SetAttribute(w::id, id);
+}
+
+void BookmarkWriter::BuildBookmarkList()
+{
+    const auto& docData = state_.story.docData;
+    const HostBlock& block = state_.story.blocks.front();
+    const bool inDocData = docData && !docData->ranges.empty();
+    const StringList& names = inDocData ? docData->strings : block.strings;
+
+    std::vector<MarkedRange> ranges;
+    for (const EditableRange& record : inDocData ? docData->ranges : block.editableRanges) {
+        MarkedRange& range = ranges.emplace_back(ReadRange(record, names, kNoPosition - 1));
+        range.name = registry_.ClaimBookmarkName(range.name);
+        range.id = registry_.NextId();
+    }
+    marks_.Build(std::move(ranges));
+}
+
+void BookmarkWriter::WriteBookmarksAtRowEnd(CQevDomNode parent, bool isLastRow)
+{
+    const int outerDepth = state_.tableDepth - 1;
+    const int waitingDepth = isLastRow ? outerDepth : state_.tableDepth;
+    while (marks_.Position() <= state_.StoryPosition() && !(marks_.IsEnd() && marks_.Range().tableDepth >= waitingDepth))
+        WriteMark(parent, outerDepth);
+}
+
+std::uint32_t BookmarkWriter::WriteBookmarkField(CQevDomNode parent, std::u16string_view name)
+{
+    const std::uint32_t id = registry_.NextId();
+    WriteBookmarkStart(parent, id, registry_.ClaimBookmarkName(name));
+    return id;
+}
+
+void BookmarkWriter::WriteMarksBelow(CQevDomNode parent, std::uint32_t limit)
+{
+    while (marks_.Position() < limit)
+        WriteMark(parent, state_.tableDepth);
+}
+
+void BookmarkWriter::WriteMark(CQevDomNode parent, int tableDepth)
+{
+    MarkedRange& range = marks_.Range();
+    if (marks_.IsEnd()) {
+        WriteBookmarkEnd(parent, range.id);
+    } else {
+        range.tableDepth = tableDepth;
+        WriteBookmarkStart(parent, range.id, range.name);
+    }
+    marks_.Next();
+}
+
+} // namespace zk::exp

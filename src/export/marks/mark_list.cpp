@@ -1,0 +1,49 @@
+#include "export/marks/mark_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zk::exp {
+
+MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit)
+{
+    Require(record.start <= record.end && (record.name == 0 || names.Holds(record.name)), ErrBadInput);
+    return {.start = std::min(record.start.Get(), limit),
+            .end = std::min(record.end.Get(), limit),
+            .name = std::u16string(names.GetAt(record.name))};
+}
+
+void MarkList::Build(std::vector<MarkedRange> ranges)
+{
+    ranges_ = std::move(ranges);
+    std::ranges::sort(ranges_, [](const MarkedRange& a, const MarkedRange& b) {
+        return std::tie(a.start, b.end, a.id) < std::tie(b.start, a.end, b.id);
+    });
+
+    marks_.clear();
+    cursor_ = 0;
+    for (std::uint32_t index = 0; index < ranges_.size(); ++index) {
+        marks_.push_back({ranges_[index].start, index, false});
+        marks_.push_back({ranges_[index].end, index, true});
+    }
+    // Ranges close in the reverse order of their starts, but an empty one right behind its own.
+    std::ranges::sort(marks_, {}, [this](const Mark& mark) {
+        const bool closes = mark.position != ranges_[mark.range].start;
+        const std::int64_t rank = mark.range;
+        return std::tuple(mark.position, !closes, closes ? -rank : rank, mark.isEnd);
+    });
+}
+
+void MarkList::Next()
+{
+    ++cursor_;
+    SkipWithdrawn();
+}
+
+void MarkList::SkipWithdrawn()
+{
+    while (cursor_ < marks_.size() && Range().withdrawn)
+        ++cursor_;
+}
+
+} // namespace zk::exp

@@ -1,0 +1,86 @@
+#include "import/fields/bookmark_reader.h"
+
+#include "core/names/reserved_names.h"
+#include "core/text/numbers.h"
+#include "import/fields/host_fields.h"
+#include "import/state/import_options.h"
+#include "import/state/story_state.h"
+#include "import/story/story_builder.h"
+#include "package/xml/names.h"
+#include "package/xml/sax_core.h"
+
+namespace zk {
+namespace {
+
+/// 0 for a text that is no number.
+std::optional<std::int32_t> ReadNumber(const SaxCore& sax, NameToken attribute)
+{
+    const auto text = sax.FindAttribute(attribute);
+    return text ? std::optional(ParseInt32(*text).value_or(0)) : std::nullopt;
+}
+
+} // namespace
+
+void BookmarkReader::OnBookmarkStart()
+{
+    const auto id = ReadNumber(sax_, w::id);
+    const std::u16string_view name = sax_.FindAttribute(w::name).value_or(u"");
+    if (!id || name.empty() || IsReservedBookmarkName(name) || builder_.Bookmarks().Contains(*id) ||
+        (WantsRanges() && IsColumnBookmark()))
+        return;
+
+    PendingBookmark bookmark{.name = std::u16string(name), .id = *id, .start = builder_.Length()};
+    StripBookmarkPrefix(bookmark.name);
+    bookmark.field = AddMarker(bookmark.name);
+    builder_.Bookmarks().Add(std::move(bookmark));
+}
+
+void BookmarkReader::OnBookmarkEnd()
+{
+    if (const auto id = ReadNumber(sax_, w::id))
+        builder_.Bookmarks().End(*id, builder_.Length());
+}
+
+void BookmarkReader::FlushBookmarks()
+{
+    std::optional<std::uint32_t> lastMarker;
+    for (const PendingBookmark& bookmark : builder_.Bookmarks().Take()) {
+        const bool becomesRange = WantsRanges() && bookmark.end > bookmark.start;
+        if (!bookmark.end || becomesRange || bookmark.start == lastMarker)
+            hostFields_.DropHostField(bookmark.field, true);
+        else if (bookmark.field != 0)
+            lastMarker = bookmark.start;
+
+        if (becomesRange)
+            builder_.AddBookmarkRange(bookmark.start, *bookmark.end, bookmark.name);
+    }
+}
+
+bool BookmarkReader::WantsRanges() const
+{
+    return options_.exchange.Has(ExchangeFlag::kBookmarkRanges);
+}
+
+bool BookmarkReader::IsColumnBookmark() const
+{
+    return ReadNumber(sax_, w::colFirst) >= 0 || ReadNumber(sax_, w::colLast) >= 0;
+}
+
+FieldId BookmarkReader::AddMarker(std::u16string_view name)
+{
+    if (name.empty() || story_.closed || !options_.exchange.Has(ExchangeFlag::kLinksAndBookmarks) ||
+        hostFields_.Current())
+        return 0;
+
+    // A place takes one marker, but that of a bookmark which turns out to be a range will go again.
+    builder_.Runs().DropTrailingEmptyRuns();
+    const auto trailing = builder_.TrailingFieldRunKind();
+    if (trailing && !(trailing == FieldKind::kBookmark && WantsRanges()))
+        return 0;
+
+    ParagraphState& paragraph = story_.paragraph;
+    paragraph.restyleBookmarkCarrier = !paragraph.runOpened && paragraph.hasMarkFormat;
+    return hostFields_.AddMarker(FieldRecord::WithText(FieldKind::kBookmark, name));
+}
+
+} // namespace zk

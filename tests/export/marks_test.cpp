@@ -1,0 +1,154 @@
+#include "package/xml/names.h"
+#include "support/export.h"
+#include "support/fields.h"
+
+#include <gtest/gtest.h>
+
+namespace zk::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Range {
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+    std::u16string name;
+};
+
+std::vector<EditableRange> MakeRanges(RangeKind kind, StringList& names, const std::vector<Range>& ranges)
+{
+    std::vector<EditableRange> records;
+    for (const auto& [start, end, name] : ranges)
+        records.push_back(MakeRange(kind, start, end, Narrow<std::uint16_t>(names.FindOrAdd(name))));
+    return records;
+}
+
+/// The text, with "(id" and "id)" for the marks, and "<" and ">" around each row.
+void AppendMarks(std::u16string& out, XmlElement element)
+{
+    const NameToken name = element.Name();
+    const std::u16string id(element.FindAttribute(w::id).value_or(u""));
+    if (name == w::bookmarkStart || name == w::permStart)
+        out += u"(" + id;
+    else if (name == w::bookmarkEnd || name == w::permEnd)
+        out += id + u")";
+    else if (name == w::t)
+        out += element.Text();
+    out += name == w::tr ? u"<" : u"";
+    for (const XmlElement child : element.Children())
+        AppendMarks(out, child);
+    out += name == w::tr ? u">" : u"";
+}
+
+std::string Marks(const Xml& document)
+{
+    std::u16string out;
+    AppendMarks(out, document.Root());
+    return ToUtf8(out);
+}
+
+/// Of the rows "ab" and "cd", with these permissions.
+Xml ExportTable(const std::vector<Range>& permissions, const std::vector<Range>& bookmarks = {})
+{
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"s\na\nb\nc\nd\ne");
+    block.cellFormats.emplace_back();
+    HostTable& table = block.tables.emplace_back(HostTable{2, 2, {}});
+    for (std::uint16_t index = 0; index < 4; ++index) {
+        HostCell& cell = table.cells.emplace_back();
+        cell.first = Narrow<std::uint16_t>(3 + 2 * index);
+        cell.last = Narrow<std::uint16_t>(4 + 2 * index);
+        cell.x = Narrow<std::int16_t>(index % 2 * 1000);
+        cell.width = 1000;
+        cell.format = 1;
+    }
+    block.permissionRanges = MakeRanges(RangeKind::kPermission, block.strings, permissions);
+    block.editableRanges = MakeRanges(RangeKind::kBookmark, block.strings, bookmarks);
+    return Export(stream).Document();
+}
+
+TEST(BookmarkExport, MarksStandInTheOrderOfTheText)
+{
+    const std::pair<std::vector<Range>, std::string> cases[] = {
+        {{{1, 5, u"a"}, {2, 3, u"b"}}, "a(1b(2c2)de1)f"},
+        {{{1, 2, u"a"}, {1, 4, u"b"}, {1, 4, u"c"}}, "a(2(3(1b1)cd3)2)ef"},
+        {{{2, 5, u"a"}, {1, 3, u"b"}}, "a(2b(1c2)de1)f"},
+        {{{2, 2, u"a"}, {0, 2, u"b"}, {2, 0xFFFFFFFF, u"c"}}, "(2ab2)(3(11)cdef3)"},
+    };
+    for (const auto& [ranges, marks] : cases) {
+        StreamBuilder stream;
+        stream.AddBlock(u"abcdef");
+        stream.docData.ranges = MakeRanges(RangeKind::kBookmark, stream.docData.strings, ranges);
+        EXPECT_EQ(Marks(Export(stream).Document()), marks);
+    }
+}
+
+TEST(BookmarkExport, NamesAndIdsAreUnique)
+{
+    const Xml document = ExportTable({{0, 1, u""}}, {{0, 1, u"n"}, {0, 1, u"n"}, {0, 1, u""}});
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"n", "qzbm_1_n", "qzbm_2_"}));
+    EXPECT_EQ(document.Markup("//w:permStart"), "<w:permStart w:id='4' w:edGrp='everyone'/>");
+}
+
+TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)
+{
+    const Xml document = ExportTable({}, {{0, 10, u"around"}, {8, 10, u"inside"}});
+    EXPECT_EQ(Marks(document), "(1s<ab><c(2d>2)1)e");
+    EXPECT_EQ(document.Count("//w:body/w:bookmarkEnd"), 2u);
+}
+
+TEST(MarkExport, DamagedRangesAreRefused)
+{
+    for (const auto list : {&HostBlock::editableRanges, &HostBlock::permissionRanges}) {
+        for (const auto& range : {MakeRange(RangeKind::kBookmark, 2, 1, 0), MakeRange(RangeKind::kBookmark, 1, 2, 7)}) {
+            StreamBuilder stream;
+            stream.AddBlock(u"abc").*list = {range};
+            EXPECT_EQ(RunExport(stream.Build()).code, ErrBadInput);
+        }
+    }
+}
+
+TEST(PermissionExport, PiecesOfOneEditorAreJoinedAcrossBlocks)
+{
+    StreamBuilder stream;
+    const auto addBlock = [&stream](std::u16string_view text, const std::vector<Range>& ranges) {
+        HostBlock& block = stream.AddBlock(text);
+        block.permissionRanges = MakeRanges(RangeKind::kPermission, block.strings, ranges);
+    };
+    addBlock(u"ab\n", {{1, 3, u"Ann"}});
+    addBlock(u"cd\n", {{0, 1, u"Bob"}, {0, 3, u"Ann"}});
+    addBlock(u"ef", {{0, 1, u"Ann"}});
+    const XmlPackage package = Export(stream);
+    EXPECT_EQ(Marks(package.Document()), "a(1b(2c2)de1)f");
+    EXPECT_EQ(package.Document().Values("//w:permStart/@w:ed"), (Texts{"Ann", "Bob"}));
+    EXPECT_TRUE(package.Part("word/settings.xml").Has("//w:documentProtection"));
+}
+
+TEST(PermissionExport, RangesOverCellsAreWrittenCellByCell)
+{
+    const Xml cells = ExportTable({{4, 10, u"Ann"}});
+    EXPECT_EQ(Marks(cells), "s<(1ab>1)<(2(3cd>2)3)e");
+    EXPECT_EQ(cells.Values("//w:permStart/@w:colFirst"), (Texts{"1", "0", "1"}));
+    EXPECT_EQ(cells.Values("//w:permStart/@w:colLast"), (Texts{"1", "0", "1"}));
+
+    // Part of one cell, and a range that leaves the table, stay as they are.
+    const Xml plain = ExportTable({{0, 1, u"Ann"}, {4, 5, u"Ann"}, {8, 11, u"Ann"}});
+    EXPECT_EQ(Marks(plain), "(1s1)<a(2b2)><c(3d>e3)");
+    EXPECT_FALSE(plain.Has("//w:permStart/@w:colFirst"));
+}
+
+TEST(MarkExport, MarksSurviveARoundTrip)
+{
+    const std::string table =
+        "<w:tbl><w:tr><w:tc><w:p><w:permStart w:id='8' w:ed='Ann' w:colFirst='1' w:colLast='1'/>" + RunXml("c") +
+        "</w:p></w:tc><w:tc>" + TextParagraph("d") + "</w:tc></w:tr><w:permEnd w:id='8'/></w:tbl>";
+    const std::string forEveryone =
+        "<w:permStart w:id='7' w:edGrp='everyone'/>" + RunXml("b") + "<w:permEnd w:id='7'/>";
+    const Xml document = RoundTripBody(ParagraphXml(BookmarkXml(5, "n", RunXml("a")) + forEveryone) + table + "<w:p/>");
+    EXPECT_EQ(Marks(document), "(1a1)(2b2)<(3cd>3)");
+    EXPECT_EQ(document.Markup("//w:permStart"), "<w:permStart w:id='2' w:edGrp='everyone'/>"
+                                                "<w:permStart w:id='3' w:ed='Ann' w:colFirst='1' w:colLast='1'/>");
+}
+
+} // namespace
+} // namespace zk::test

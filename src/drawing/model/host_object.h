@@ -48,7 +48,7 @@ struct CFObj {
     std::u16string linkedFileName; ///< The file of a linked picture, which is never opened.
     Picture picture;               ///< The embedded picture, once it is loaded.
 
-    ByteBlock controlData; ///< The XML of a drawing, chart or barcode.
+    SharedBytes controlData; ///< The XML of a drawing, chart or barcode; null for none.
 
     /// Makes the record an OLE record, whatever `kind` says, provided that its storage is a compound file.
     std::optional<COleObject> oleObject;

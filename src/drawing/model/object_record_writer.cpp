@@ -210,7 +210,7 @@ std::optional<ObjectRecord> ObjectRecordWriter::WriteObjectRecord(const CFObj& o
     record.flags.Set(ObjectFlag::kPositionLocked, object.positionLocked);
     record.flags.Set(ObjectFlag::kSizeLocked, object.sizeLocked);
     if (IsControlKind(object.kind))
-        WriteControlData(record.data, object.controlData);
+        WriteControlData(record.data, object.controlData ? ByteSpan(*object.controlData) : ByteSpan());
     if (object.linkedFileName.empty())
         WriteEmbeddedPicture(record.data, object);
     else

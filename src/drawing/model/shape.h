@@ -69,18 +69,6 @@ enum class ShapeType : std::uint8_t {
     kTextBox = 202,
 };
 
-enum class FillType : std::uint8_t {
-    kSolid,
-    kPattern,
-    kTile,
-    kFrame,
-    kGradientUnscaled,
-    kGradientCenter,
-    kGradientRadial,
-    kGradient,
-    kBackground,
-};
-
 struct ShapePoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -175,7 +163,6 @@ struct CFIShape {
     std::int64_t zOrder = 0; ///< As read, signed or not, until the stacking order is assigned.
 
     std::optional<Color> fillColor;
-    FillType fillType = FillType::kSolid;
     std::int32_t opacity = kFixedOne; ///< A 16.16 fraction.
     std::int32_t lineWidth = 15;
 };

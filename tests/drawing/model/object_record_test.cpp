@@ -138,7 +138,7 @@ TEST_F(ObjectRecords, ControlWithLinkedPictureHoldsItsDataAndBothFormsOfTheName)
 {
     const auto object = MakePicture();
     object->kind = ObjectKind::kBarcode;
-    object->controlData = {'<', 'x', '/', '>'};
+    object->controlData = std::make_shared<ByteBlock>(ByteBlock{'<', 'x', '/', '>'});
     object->linkedFileName = u"ab";
 
     const InlineObject record = Inline(object);

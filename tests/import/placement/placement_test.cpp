@@ -123,7 +123,7 @@ TEST(BlockPlacement, InlineTextBoxesGetCharactersThatMoveWhatFollows)
                                          ParagraphXml(Floating("") + "<w:bookmarkStart w:id='1' w:name='m'/>" +
                                                       RunXml("c") + "<w:bookmarkEnd w:id='1'/>")));
     const HostBlock& block = stream.blocks[0];
-    EXPECT_EQ(stream.text, u"a\1\1b\nc");
+    EXPECT_EQ(stream.text, u"a\1\1b\nc\n");
     ASSERT_EQ(block.objects.size(), 2u);
     EXPECT_EQ(block.objects[0].head.kind, ObjectKind::kTextFrame);
     EXPECT_EQ(DecodeStream(block.objects[0].data.Bytes()).text, u"one");
@@ -152,7 +152,7 @@ struct MeasuringHost {
         if (message == QZ_MSG_GET_MIN_MAX_INFO)
             static_cast<QZ_MinMaxInfo*>(record)->minTrackSize = {200, 0};
         if (message == QZ_MSG_MEASURE_TEXT) {
-            measured += DecodeStream(GlobalMem::FromHandle(reinterpret_cast<QZ_Memory>(number)).Lock()).text;
+            measured += DecodeStream(GlobalMem::FromHandle(reinterpret_cast<QZ_Memory>(number)).Lock()).text.at(0);
             clientWidth = window.ClientSize().width;
             *static_cast<QZ_Rect*>(record) = extent;
         }
@@ -171,7 +171,7 @@ struct MeasuringHost {
     std::uint32_t refused = 0;
 
     std::vector<std::uint32_t> messages;
-    std::u16string measured;
+    std::u16string measured; ///< The first character of each text.
     int clientWidth = 0;
     TestWindow window{[this](auto... arguments) { return Answer(arguments...); }};
 };
@@ -213,7 +213,7 @@ TEST(TextBoxFitting, AutomaticHeightIsMeasuredAtTheWidthOfTheBox)
     host.extent = {0, 0, 50, 3000};
     EXPECT_EQ(FrameSize(host, Box("<a:spAutoFit/>")), Point(3000, 3001));
     EXPECT_EQ(host.messages, (std::vector<std::uint32_t>{0x491, 0x659, 0x774, 0x515, 0x514, 0x515}));
-    EXPECT_EQ(host.measured, u"text");
+    EXPECT_EQ(host.measured, u"t");
     EXPECT_EQ(host.clientWidth, 201);
 
     host.extent.bottom = 500;

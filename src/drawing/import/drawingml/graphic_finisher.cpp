@@ -37,7 +37,7 @@ void EmitAnchored(CFIShape& shape)
 
 void StoreAsDrawing(CFIShape& shape)
 {
-    shape.object->controlData = SerializeShapeXml(shape);
+    shape.object->controlData = std::make_shared<const ByteBlock>(SerializeShapeXml(shape));
     shape.SetKind(ObjectKind::kDrawing);
 }
 

@@ -64,7 +64,7 @@ void ControlReader::LoadControlData(CFObj& record, std::u16string_view id)
     if (!data)
         data = images_.GetPartBytes(package_.ResolveRelativeTarget(entry->target));
     if (data)
-        record.controlData = *data;
+        record.controlData = std::move(data);
 }
 
 } // namespace zk

@@ -11,19 +11,6 @@
 namespace zk {
 namespace {
 
-/// The image of a patterned or tiled fill is no picture of the document.
-void DiscardFillImage(CFIShape& shape)
-{
-    const bool isPicture = shape.shapeType == ShapeType::kPictureFrame || shape.kind == ObjectKind::kPicture ||
-                           shape.kind == ObjectKind::kOle;
-    const bool imageFill = shape.fillType == FillType::kPattern || shape.fillType == FillType::kTile;
-    if (!isPicture && imageFill && shape.flags.Has(ShapeFlag::kHasFill) && shape.emitted) {
-        shape.fillType = FillType::kSolid;
-        shape.flags.Clear(ShapeFlag::kHasFill);
-        shape.emitted.reset();
-    }
-}
-
 bool SitsLikeCharacter(const CFIShape& shape)
 {
     if (shape.flags.Has(ShapeFlag::kChild) || shape.box.left != 0 || shape.box.top != 0)
@@ -66,7 +53,6 @@ CFIShape& ShapeBuilder::BeginDrawingObject(ShapeFlags kind)
 void ShapeBuilder::FinishDrawingObject(CFIShape& shape) const
 {
     DropIgnoredShape(shape);
-    DiscardFillImage(shape);
     if (SitsLikeCharacter(shape))
         shape.flags.Set(ShapeFlag::kAsCharacter);
     if (shape.place.story == StoryKind::kHeaderFooter && !settings_.writtenByThisFilter)

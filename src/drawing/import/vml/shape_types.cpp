@@ -24,7 +24,6 @@ void ShapeTypes::ApplyShapeType(CFIShape& shape, std::u16string_view reference)
     shape.flags.Set(type.flags & ShapeFlag::kWrapGiven);
     shape.wrapDistances = type.wrapDistances;
     shape.fillColor = type.fillColor;
-    shape.fillType = type.fillType;
     shape.lineWidth = type.lineWidth;
     if (type.textBoxXml && type.textBoxXml->size() <= kMaxInheritedText - inheritedText_) {
         inheritedText_ += type.textBoxXml->size();

@@ -20,18 +20,6 @@ constexpr auto kWrapTypes = MakeVocabulary<WrapType>({
     {u"topAndBottom", WrapType::kTopAndBottom},
 });
 
-constexpr auto kFillTypes = MakeVocabulary<FillType>({
-    {u"background", FillType::kBackground},
-    {u"frame", FillType::kFrame},
-    {u"gradient", FillType::kGradient},
-    {u"gradientCenter", FillType::kGradientCenter},
-    {u"gradientRadial", FillType::kGradientRadial},
-    {u"gradientUnscaled", FillType::kGradientUnscaled},
-    {u"pattern", FillType::kPattern},
-    {u"solid", FillType::kSolid},
-    {u"tile", FillType::kTile},
-});
-
 /// Every switch of VML that is read here is on unless it is spelled off.
 bool IsOn(std::u16string_view value)
 {
@@ -110,7 +98,6 @@ void VmlAttributeReader::ReadFill(CFIShape& shape) const
         case v::color: shape.fillColor = ParseColorValue(attribute.value); break;
         case v::on: shape.flags.Set(ShapeFlag::kHasFill, IsOn(attribute.value)); break;
         case v::opacity: ReadOpacity(shape, attribute.value); break;
-        case v::type: shape.fillType = kFillTypes.Find(attribute.value).value_or(shape.fillType); break;
         }
     }
 }

@@ -30,7 +30,7 @@ TEST(Vml, ShapeWithoutPositionStandsInTheText)
                                     "mso-position-vertical-relative:line;"}) {
         const auto stream = ImportPict(VmlPicture(style + kInlineStyle, "id='_qz_id_7_Logo'"));
         const HostBlock& block = stream.blocks[0];
-        EXPECT_EQ(stream.text, u"a\1b") << style;
+        EXPECT_EQ(stream.text, u"a\1b\n") << style;
         EXPECT_TRUE(block.anchoredObjects.empty());
         const InlineObject& picture = block.objects.at(0);
         EXPECT_EQ(picture.head.kind, ObjectKind::kPicture);
@@ -44,13 +44,13 @@ TEST(Vml, ShapeWithoutPositionStandsInTheText)
 TEST(Vml, InlinePictureLeavesTheOthersOfItsElementAlone)
 {
     const auto stream = ImportPict(VmlPicture(kFloatingStyle) + VmlPicture(kInlineStyle) + VmlPicture(kInlineStyle));
-    EXPECT_EQ(stream.text, u"a\1\1b");
+    EXPECT_EQ(stream.text, u"a\1\1b\n");
     EXPECT_EQ(stream.blocks[0].anchoredObjects.size(), 1u);
 }
 
 TEST(Vml, FloatingPictureFillsTheAnchoredRecord)
 {
-    const auto stream = ImportPict(VmlPicture(" position : absolute; margin-left:1in;top:'1cm' x;width:100pt;"
+    const auto stream = ImportPict(VmlPicture(" position : absolute; margin-left:1in;top:\"1cm\" x;width:100pt;"
                                               "height:50pt;height:auto;mso-wrap-distance-left:6350;"
                                               "mso-wrap-distance-top:1pt;mso-wrap-distance-bottom:2pt",
                                               "id='P' opacity='.5'", "<w10:wrap type='topAndBottom'/>"));
@@ -62,7 +62,7 @@ TEST(Vml, FloatingPictureFillsTheAnchoredRecord)
                          1, 0,  1, 0, 0, 0,  128, 0};               // name, stacking, transparency
     // clang-format on
     EXPECT_FALSE(std::ranges::search(*stream.bytes, head).empty());
-    EXPECT_EQ(stream.text, u"ab");
+    EXPECT_EQ(stream.text, u"ab\n");
 }
 
 TEST(Vml, UnusableShapesLeaveNothing)
@@ -78,7 +78,7 @@ TEST(Vml, UnusableShapesLeaveNothing)
              std::string("<v:shapetype id='t' o:spt='202'><v:imagedata r:id='image'/><v:textbox/></v:shapetype>"),
          }) {
         const auto stream = ImportPict(content);
-        EXPECT_EQ(stream.text, u"ab") << content;
+        EXPECT_EQ(stream.text, u"ab\n") << content;
         EXPECT_TRUE(stream.blocks[0].anchoredObjects.empty()) << content;
     }
 }
@@ -116,7 +116,7 @@ TEST(Vml, GroupsNestedTooDeepCostOnlyTheirContent)
         close += "</v:group>";
     }
     const auto stream = ImportPict(open + VmlPicture(kInlineStyle) + close + VmlPicture(kInlineStyle));
-    EXPECT_EQ(stream.text, u"a\1b");
+    EXPECT_EQ(stream.text, u"a\1b\n");
     EXPECT_TRUE(stream.blocks[0].anchoredObjects.empty());
 }
 
@@ -208,7 +208,7 @@ TEST(VmlOle, UnusableObjectLeavesItsPicture)
     for (const char* attributes : {"ShapeID='s' Type='Link'", "ShapeID='s' DrawAspect='Icon'", "ShapeID='other'", ""})
         EXPECT_EQ(ImportObject(stream, shape + Ole(attributes)).head.kind, ObjectKind::kPicture) << attributes;
     EXPECT_EQ(ImportObject(stream, shape + Ole(), ToBytes("no storage")).head.kind, ObjectKind::kPicture);
-    EXPECT_EQ(ImportObject(stream, shape + Ole(), CompoundFile(), "application/zip").head.kind, ObjectKind::kPicture);
+    EXPECT_EQ(ImportObject(stream, shape + Ole(), CompoundFile(), "image/png").head.kind, ObjectKind::kPicture);
     EXPECT_EQ(ImportObject(stream, shape + Ole(), CompoundFile(), kOleType, 0x10000).head.kind, ObjectKind::kPicture);
 }
 

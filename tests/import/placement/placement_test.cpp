@@ -134,10 +134,13 @@ TEST(BlockPlacement, InlineTextBoxesGetCharactersThatMoveWhatFollows)
 
 TEST(BlockPlacement, InlineTextBoxFloatsWhenItsBlockIsFull)
 {
-    const auto stream = ImportBody(ParagraphXml(InlineBox("1") + InlineBox("2") + InlineBox("3") + InlineBox("4") +
-                                                RunXml(std::string(kMaxBlockPosition - 3, 'x'))));
-    EXPECT_EQ(stream.blocks[0].objects.size(), 2u);
-    EXPECT_EQ(stream.blocks[0].anchoredObjects.size(), 2u);
+    std::string boxes;
+    for (int count = 0; count < 1600; ++count)
+        boxes += InlineBox("box");
+    const auto stream = ImportBody(ParagraphXml(boxes + RunXml(std::string(63990, 'x'))));
+    const HostBlock& block = stream.blocks[0];
+    EXPECT_EQ(block.text.size() + 1, kMaxBlockPosition);
+    EXPECT_EQ(block.objects.size() + block.anchoredObjects.size(), 1600u);
 }
 
 /// Answers the measuring messages, and notes them.

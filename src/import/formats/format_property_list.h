@@ -124,17 +124,16 @@ struct CellMarginList {
 };
 
 // The numbers and widths of the three table lists are as the document states them: neither clamped nor normalised.
+// What the host cannot show is not kept: the layout rule, the shading of a whole table, the columns after a row.
 
 struct TablePropertyList {
     std::optional<bool> rightToLeft;
-    std::optional<bool> fixedLayout;
     std::optional<Justification> alignment;
     std::optional<Flags<TblLook>> look;
     std::optional<std::int32_t> columnBandSize; ///< Above 0.
     std::optional<std::int32_t> rowBandSize;    ///< Above 0.
     std::optional<WidthRecord> indent;
     std::optional<WidthRecord> width;
-    std::optional<ShadingRecord> shading;
     BorderSet borders;
     CellMarginList margins;
 };
@@ -149,10 +148,8 @@ struct RowPropertyList {
     std::optional<bool> header;
     std::optional<Justification> alignment;
     std::optional<std::int32_t> gridBefore;
-    std::optional<std::int32_t> gridAfter;
     std::optional<RowHeight> height;
     std::optional<WidthRecord> widthBefore;
-    std::optional<WidthRecord> widthAfter;
 };
 
 enum class CellMerge : std::uint8_t { kContinue, kRestart };

@@ -63,15 +63,13 @@ void StyleApplier::CopyTableStyleFormats(const StyleRecord& style)
 {
     formats_.paragraph = style.paragraph;
     formats_.run = style.run;
-    ApplyTableStylePart(style, kWholeTable);
+    if (const TableStylePart* part = style.FindPart(kWholeTable))
+        ApplyTableStylePart(*part);
 }
 
 void StyleApplier::ApplyTableStyleConditionalFormats(const StyleRecord& style, Flags<CnfStyle> regions)
 {
-    for (const CnfStyle region : kTableRegions) {
-        if (regions.Has(region))
-            ApplyTableStylePart(style, region);
-    }
+    style.ForEachPart(regions, [this](CnfStyle, const TableStylePart& part) { ApplyTableStylePart(part); });
 }
 
 void StyleApplier::UseDocumentDefaults()
@@ -92,12 +90,10 @@ void StyleApplier::ApplyStyleLists(StyleIndex index, RunApplyMode mode)
     SetStyle(index);
 }
 
-void StyleApplier::ApplyTableStylePart(const StyleRecord& style, CnfStyle region)
+void StyleApplier::ApplyTableStylePart(const TableStylePart& part)
 {
-    if (const TableStylePart* part = style.FindPart(region)) {
-        ApplyParagraphProperties(formats_.paragraph, part->paragraph);
-        ApplyRunProperties(formats_.run, part->run, RunApplyMode::kAssign);
-    }
+    ApplyParagraphProperties(formats_.paragraph, part.paragraph);
+    ApplyRunProperties(formats_.run, part.run, RunApplyMode::kAssign);
 }
 
 } // namespace zk

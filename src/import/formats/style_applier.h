@@ -11,6 +11,7 @@ class StyleSheet;
 struct CurrentFormats;
 struct StoryState;
 struct StyleRecord;
+struct TableStylePart;
 
 class StyleApplier {
 public:
@@ -45,7 +46,7 @@ private:
     void UseDocumentDefaults();
     void SetStyle(StyleIndex index);
     void ApplyStyleLists(StyleIndex index, RunApplyMode mode);
-    void ApplyTableStylePart(const StyleRecord& style, CnfStyle region);
+    void ApplyTableStylePart(const TableStylePart& part);
 
     StoryState& story_;
     const StyleSheet& styles_;

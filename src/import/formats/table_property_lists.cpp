@@ -19,7 +19,6 @@ void ReadTablePropertyChild(SaxCore& sax, TablePropertyList& list)
     switch (sax.Element().Transitional()) {
     case w::bidiVisual: list.rightToLeft = sax.ReadOnOffVal(); return;
     case w::jc: return AssignIfSet(list.alignment, sax.ReadEnumVal(kJustifications));
-    case w::shd: return ReadShading(sax.Current(), list.shading);
     case w::tblBorders: return ReadBorders(sax, list.borders);
     case w::tblCellMar: return ReadMargins(sax, list.margins);
     case w::tblInd: list.indent = ReadWidth(sax.Current()); return;
@@ -27,10 +26,6 @@ void ReadTablePropertyChild(SaxCore& sax, TablePropertyList& list)
     case w::tblLook: list.look = ReadTblLookFlags(sax.Current()); return;
     case w::tblStyleColBandSize: return ReadBandSize(sax, list.columnBandSize);
     case w::tblStyleRowBandSize: return ReadBandSize(sax, list.rowBandSize);
-    case w::tblLayout:
-        if (const auto type = sax.FindAttribute(w::type))
-            list.fixedLayout = *type == u"fixed";
-        return;
     }
 }
 
@@ -40,11 +35,9 @@ void ReadRowPropertyChild(const SaxCore& sax, RowPropertyList& list)
     case w::cantSplit: list.cantSplit = sax.ReadOnOffVal(); return;
     case w::tblHeader: list.header = sax.ReadOnOffVal(); return;
     case w::gridBefore: return AssignIfSet(list.gridBefore, sax.ReadIntVal(0));
-    case w::gridAfter: return AssignIfSet(list.gridAfter, sax.ReadIntVal(0));
     case w::jc: return AssignIfSet(list.alignment, sax.ReadEnumVal(kJustifications));
     case w::trHeight: list.height = ReadRowHeight(sax.Current()); return;
     case w::wBefore: list.widthBefore = ReadWidth(sax.Current()); return;
-    case w::wAfter: list.widthAfter = ReadWidth(sax.Current()); return;
     }
 }
 

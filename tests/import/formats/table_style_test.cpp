@@ -60,13 +60,12 @@ TEST(TableValues, ABorderIsAsWideAsAllItsLines)
 TEST(TableStyle, ItsListsHoldOnlyWhatIsStated)
 {
     const auto table = ReadList(ReadTablePropertyList,
-                                "<w:tblStyleRowBandSize w:val='2'/><w:tblStyleColBandSize w:val='0'/><w:shd/>"
-                                "<w:tblBorders><w:insideV w:val='none'/></w:tblBorders><w:tblLayout w:type='fixed'/>"
+                                "<w:tblStyleRowBandSize w:val='2'/><w:tblStyleColBandSize w:val='0'/>"
+                                "<w:tblBorders><w:insideV w:val='none'/></w:tblBorders>"
                                 "<w:tblCellMar><w:start w:w='90'/><w:top w:w='90' w:type='pct'/></w:tblCellMar>");
     EXPECT_EQ(table.rowBandSize, 2);
-    EXPECT_FALSE(table.columnBandSize || table.shading || table.margins.right || table.borders[BorderEdge::kTop]);
+    EXPECT_FALSE(table.columnBandSize || table.margins.right || table.borders[BorderEdge::kTop]);
     EXPECT_TRUE(table.borders[BorderEdge::kInsideV]);
-    EXPECT_EQ(table.fixedLayout, true);
     EXPECT_EQ(table.margins.left, 90);
     EXPECT_EQ(table.margins.top, 0);
 

@@ -25,6 +25,13 @@ if(QZ_SANITIZERS)
     add_link_options(-fsanitize=${QZ_SANITIZERS})
 endif()
 
+if(QZ_FUZZ)
+    # The fuzzers' own mutators know the formats, so tracing comparisons would only slow every loop down.
+    add_compile_options(-fno-sanitize-coverage=trace-cmp,indirect-calls)
+    # A precompiled header must stay usable when it comes out of a compiler cache.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND CMAKE_HOST_UNIX AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # These settings let it cache what uses a precompiled header, and serve one checkout from another.

@@ -1,95 +1,81 @@
-// Parts, wrapped into a sound archive and taken through both conversions. An input is the main document and then any
-// other entries, each behind a line "--- NAME".
+// Parts, wrapped into a sound archive and taken through both conversions. The entries of an input are the main document
+// and any other parts, under their names.
+#include "support/demands.h"
+#include "support/entry_mutator.h"
 #include "support/export.h"
-#include "xml_mutator.h"
+#include "support/odd_window.h"
+#include "support/xml_mutator.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
+namespace zk::fuzz {
 namespace {
 
-using namespace zk;
-using Entries = std::vector<std::pair<std::string, std::string>>;
+/// Keeps inputs short: it stands for the declarations of all usual prefixes.
+constexpr std::string_view kPrefixesMark = " xmlns:usual=''";
 
-constexpr std::string_view kMark = "\n--- ";
-
-Entries Split(const std::uint8_t* data, std::size_t size)
+void ReplaceFirst(std::string& text, std::string_view mark, std::string_view replacement)
 {
-    Entries entries;
-    std::string_view rest(reinterpret_cast<const char*>(data), size);
-    const auto takeUpTo = [&](std::string_view end) {
-        const std::string_view taken = rest.substr(0, rest.find(end));
-        rest.remove_prefix(std::min(rest.size(), taken.size() + end.size()));
-        return std::string(taken);
-    };
-    entries.emplace_back(test::Docx::kMainPart, takeUpTo(kMark));
-    while (!rest.empty()) {
-        const std::string name = takeUpTo("\n");
-        entries.emplace_back(name, takeUpTo(kMark));
+    if (const std::size_t at = text.find(mark); at != text.npos)
+        text.replace(at, mark.size(), replacement);
+}
+
+ByteBlock Wrap(Entries entries)
+{
+    constexpr std::size_t kLongestName = 200;
+    static const std::string prefixes = test::NamespaceDeclarations();
+    static const std::string longText(kMaxBlockPosition - 8, 'x');
+
+    test::Docx docx;
+    for (auto& [name, content] : entries) {
+        ReplaceFirst(content, kPrefixesMark, prefixes);
+        ReplaceFirst(content, kLongTextMark, longText);
+        docx.Part(name.empty() ? test::Docx::kMainPart : name.substr(0, kLongestName), std::string_view(content));
     }
-    return entries;
+    return docx.Build();
 }
 
-std::size_t Join(const Entries& entries, std::uint8_t* data, std::size_t maxSize)
+/// Most often a host that asks for everything. Others take other ways through the readers.
+HostSettings AnySettings(Chance& chance, const OddWindow& window)
 {
-    std::string text = entries.front().second;
-    for (const auto& [name, content] : std::span(entries).subspan(1))
-        text.append(kMark).append(name).append("\n").append(content);
-    return text.size() > maxSize ? 0 : std::ranges::copy(text, data).out - data;
-}
-
-/// Changes one entry, most often the main document, with pieces of the donor's entry of the same name.
-std::size_t Mutate(Entries entries, const Entries& donors, std::uint8_t* out, std::size_t maxSize, unsigned seed)
-{
-    fuzz::XmlMutator mutator(seed);
-    auto& entry = entries[mutator.Below(3) > 0 ? 0 : mutator.Below(entries.size())];
-    const auto donor = std::ranges::find(donors, entry.first, &Entries::value_type::first);
-    mutator.Mutate(entry.second, (donor == donors.end() ? donors.front() : *donor).second);
-    return Join(entries, out, maxSize);
-}
-
-void Demand(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fputs(what, stderr);
-        std::abort();
-    }
+    const auto anyFlags = static_cast<std::uint32_t>(chance.Below(UINT32_MAX));
+    HostSettings settings = test::MakeSettings(chance.OneIn(4) ? anyFlags : test::kExchangeAll);
+    if (chance.OneIn(4))
+        settings.editorWindow = window.Handle();
+    if (chance.OneIn(4))
+        settings.documentLocation = u"C:\\folder\\document.docx";
+    if (chance.OneIn(8))
+        settings.linkBase = u"https://www.example.com/base/";
+    return settings;
 }
 
 } // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed)
+void MutateEntries(Entries& entries, const Entries& donor, Chance& chance)
 {
-    constexpr unsigned kOneBlindChangeIn = 8;
-    const Entries entries = Split(data, size);
-    const std::size_t changed = seed % kOneBlindChangeIn == 0 ? 0 : Mutate(entries, entries, data, maxSize, seed);
-    return changed != 0 ? changed : LLVMFuzzerMutate(data, size, maxSize);
+    Entry& entry = chance.OneIn(3) ? chance.AnyOf(entries) : entries.front();
+    const std::string* alike = donor.Find(entry.name);
+    if (chance.OneIn(40) || !entry.content.starts_with('<'))
+        MutateBlindly(entry.content);
+    else
+        MutateXml(entry.content, alike && !chance.OneIn(8) ? *alike : chance.AnyOf(donor).content, chance);
 }
 
-extern "C" std::size_t LLVMFuzzerCustomCrossOver(const std::uint8_t* data, std::size_t size, const std::uint8_t* other,
-                                                 std::size_t otherSize, std::uint8_t* out, std::size_t maxSize,
-                                                 unsigned seed)
-{
-    return Mutate(Split(data, size), Split(other, otherSize), out, maxSize, seed);
-}
+} // namespace zk::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    test::Docx docx;
-    for (const auto& [name, content] : Split(data, size))
-        docx.Part(name.empty() ? "unnamed" : name.substr(0, 200), std::string_view(content));
-
-    // A host that asks for everything, and one that asks for nothing, take different ways through the readers.
-    const HostSettings settings = test::MakeSettings(size % 4 == 0 ? QZ_EXCHANGE_HYPERLINKS : test::kExchangeAll);
-    const test::ImportResult imported = test::RunImport(docx.Build(), settings);
+    using namespace zk;
+    fuzz::Chance chance(static_cast<unsigned>(size));
+    const fuzz::OddWindow window(static_cast<unsigned>(size));
+    test::ImportResult imported =
+        test::RunImport(fuzz::Wrap(fuzz::Entries({data, size})), fuzz::AnySettings(chance, window));
     if (imported.code != Success)
         return 0;
 
+    const std::optional<std::u16string> protection = test::TextIn(imported.protectionString);
+    imported.settings.protectionText = protection ? protection->c_str() : nullptr;
     const test::ExportResult exported = test::RunExport(imported.stream, &imported.settings);
-    Demand(exported.code == Success, "the export refuses a stream that the import made\n");
-    Demand(test::RunImport(exported.package).code == Success, "the import refuses a package that the export made\n");
+    fuzz::Demand(exported.code == Success, "the export refuses a stream that the import made");
+    fuzz::Demand(test::RunImport(exported.package).code == Success,
+                 "the import refuses a package that the export made");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "support/export.h"
 
+#include "support/data_files.h"
 #include "support/fixed_fonts.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ HostSettings MakeExportSettings(std::uint32_t exchangeFlags)
 ExportResult RunExport(ByteSpan stream, const HostSettings* settings)
 {
     UseFixedFonts();
+    KeepInput(stream, ".stream");
     GlobalMem source = GlobalMem::FromBytes(stream);
     QZ_Memory handle = nullptr;
     std::uint32_t size = 0;

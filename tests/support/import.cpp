@@ -1,6 +1,7 @@
 #include "support/import.h"
 
 #include "core/byte_reader.h"
+#include "support/data_files.h"
 #include "support/fixed_fonts.h"
 
 #include <stdexcept>
@@ -29,6 +30,7 @@ HostSettings MakeSettings(std::uint32_t exchangeFlags)
 ImportResult RunImport(ByteSpan package, const HostSettings& settings)
 {
     UseFixedFonts();
+    KeepInput(package, ".docx");
     const GlobalMem source = GlobalMem::FromBytes(package);
     ImportResult result;
     result.settings = settings;

@@ -6,7 +6,7 @@ namespace zk::exp {
 class PackageParts;
 class SectionList;
 struct HostDocument;
-struct MarkRegistry;
+class MarkRegistry;
 
 void WriteSettings(PackageParts& parts, const HostDocument& document, const SectionList& sections,
                    const MarkRegistry& marks);

@@ -25,16 +25,10 @@ ByteBlock DocumentInfoBlock::Serialize() const
 
 DocumentInfoBlock DocumentInfoBlock::Parse(ByteSpan bytes)
 {
-    const std::u16string units = ByteReader(bytes).ReadText(bytes.size() / sizeof(char16_t));
+    ByteReader in(bytes);
     DocumentInfoBlock info;
-    std::size_t start = 0;
-    for (const auto text : kTexts) {
-        const std::size_t end = units.find(u'\0', start);
-        if (end == units.npos)
-            break;
-        info.*text = units.substr(start, end - start);
-        start = end + 1;
-    }
+    for (const auto text : kTexts)
+        info.*text = in.ReadTerminatedText();
     return info;
 }
 

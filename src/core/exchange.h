@@ -34,7 +34,7 @@ struct DocumentInfoBlock {
     /// Each text with its terminator, then one more terminator.
     ByteBlock Serialize() const;
 
-    /// Reads the texts up to the first one that does not end inside `bytes`; the others stay empty.
+    /// Raises ErrBadInput unless all six texts end inside `bytes`.
     static DocumentInfoBlock Parse(ByteSpan bytes);
 };
 

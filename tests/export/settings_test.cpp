@@ -46,12 +46,14 @@ TEST(ExportProperties, ComeFromTheHandlesThatTheFlagsAnnounce)
     EXPECT_EQ(unannounced.Part("docProps/core.xml").Markup("/*/*"), "<dc:title>From the stream</dc:title>");
 }
 
-TEST(ExportProperties, ATitleMustEndInsideItsBlock)
+TEST(ExportProperties, TheTitleAndTheInformationMustEndInsideTheirBlocks)
 {
-    const GlobalMem title = GlobalMem::FromBytes(BytesOfArray(std::u16string_view(u"no end here.")));
-    HostSettings settings = MakeExportSettings();
-    settings.title = title.Handle();
-    EXPECT_EQ(RunExport(EmptyStream().Build(), &settings).code, ErrBadInput);
+    const GlobalMem endless = GlobalMem::FromBytes(BytesOfArray(std::u16string_view(u"no end here.")));
+    HostSettings title = MakeExportSettings();
+    HostSettings information = title;
+    title.title = information.documentInfo = endless.Handle();
+    EXPECT_EQ(RunExport(EmptyStream().Build(), &title).code, ErrBadInput);
+    EXPECT_EQ(RunExport(EmptyStream().Build(), &information).code, ErrBadInput);
 }
 
 TEST(ExportProperties, TheLinkBaseIsWrittenAsAFolderOrAnAddress)

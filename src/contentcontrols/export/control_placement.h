@@ -13,6 +13,7 @@ struct CTable;
 struct CoveredText {
     std::uint32_t first = 0;
     std::uint32_t last = 0;
+    bool isEmpty = false; ///< It only marks the place `first`.
     bool reachesBlockEnd = false;
 };
 

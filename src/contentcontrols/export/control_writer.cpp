@@ -80,7 +80,7 @@ void ControlWriter::PrepareNextControl()
     while (!waiting_.empty() && nextRun_ < block.runs.size()) {
         const auto control = waiting_.extract(block.runs[nextRun_].fieldId);
         const CoveredText text = TakeFieldRuns();
-        if (!control)
+        if (!control || (text.isEmpty && IsControlAroundParagraphsNext()))
             continue;
         const std::optional<ControlRange> range =
             PlaceControl(KindOf(control.mapped().type), text, block, tables_.Root());
@@ -97,12 +97,24 @@ CoveredText ControlWriter::TakeFieldRuns()
     while (nextRun_ < runs.size() && runs[nextRun_].fieldId == first.fieldId)
         ++nextRun_;
     const HostRun& last = runs[nextRun_ - 1];
-    return {first.first, last.first + std::max<std::uint32_t>(last.length, 1) - 1, nextRun_ == runs.size()};
+    return {.first = first.first,
+            .last = last.first + std::max<std::uint32_t>(last.length, 1) - 1,
+            .isEmpty = last.length == 0 && last.first == first.first,
+            .reachesBlockEnd = nextRun_ == runs.size()};
+}
+
+/// A block, row or cell control opens ahead of its first paragraph, and would be lost to an empty control in there.
+bool ControlWriter::IsControlAroundParagraphsNext() const
+{
+    const std::vector<HostRun>& runs = state_.Block().runs;
+    const auto next = nextRun_ < runs.size() ? waiting_.find(runs[nextRun_].fieldId) : waiting_.end();
+    return next != waiting_.end() && KindOf(next->second.type) != ControlKind::kRun;
 }
 
 void ControlWriter::Prepare(const ControlRange& range, const CoveredText& text, std::uint16_t fieldId)
 {
     range_ = range;
+    range_.fieldId = fieldId;
     if (text.reachesBlockEnd && IsOutermostBlock(range) && state_.NextBlockContinuesField(fieldId))
         range_.end = kNoPosition;
 }

@@ -31,6 +31,7 @@ private:
     bool ResumeControl();
     void PrepareNextControl();
     CoveredText TakeFieldRuns();
+    bool IsControlAroundParagraphsNext() const;
     void Prepare(const ControlRange& range, const CoveredText& text, std::uint16_t fieldId);
     bool ParseStoredSdtXml(std::u16string_view xml);
 

@@ -35,7 +35,8 @@ void TextWriter::BeginBlock()
 void TextWriter::BeginParagraph(CQevDomNode paragraph)
 {
     paragraph_ = runParent_ = paragraph;
-    OpenRunControl();
+    if (RunControlStartsHere())
+        ChangeRun(); // The control holds the anchored objects too, but nothing of the fields before it.
     objects_.WriteAnchoredObjects(site_, runParent_, state_.blockIndex, state_.paragraph.first, state_.paragraph.last);
 }
 
@@ -54,7 +55,8 @@ void TextWriter::WriteParagraphText()
         ChangeRun();
     ++state_.blockPosition;
     FlushText();
-    CloseRunControlIfEnded();
+    if (IsInRunControl() && controls_.Range().end <= state_.blockPosition)
+        LeaveRunControl();
     WriteMarksBefore();
 }
 
@@ -69,11 +71,11 @@ void TextWriter::ChangeRun()
     while (state_.blockPosition >= cursor_.RunEnd()) {
         FlushText();
         ChangeField(cursor_.SelectRun());
-        OpenRunControl();
+        if (RunControlStartsHere() && controls_.Range().fieldId == openField_)
+            runParent_ = controls_.BeginContentControlOutput(paragraph_);
     }
     // A control that starts in the middle of a run cannot be placed, and must not hold back the next one.
-    const ControlRange& control = controls_.Range();
-    if (control.kind == ControlKind::kRun && control.start == state_.blockPosition)
+    if (RunControlStartsHere())
         LeaveRunControl();
 }
 
@@ -84,25 +86,24 @@ void TextWriter::ChangeField(const HostRun* run)
         return;
     if (openField_ != 0) {
         fields_.WriteFieldEnd(runParent_);
-        CloseRunControlIfEnded();
+        if (IsInRunControl())
+            LeaveRunControl();
     }
     openField_ = field;
     if (field != 0)
         fields_.WriteFieldStart(runParent_, field, run->fieldKind);
 }
 
-void TextWriter::OpenRunControl()
+bool TextWriter::RunControlStartsHere() const
 {
     const ControlRange& control = controls_.Range();
-    if (control.kind == ControlKind::kRun && control.start == state_.blockPosition)
-        runParent_ = controls_.BeginContentControlOutput(paragraph_);
+    return control.kind == ControlKind::kRun && control.start == state_.blockPosition;
 }
 
-void TextWriter::CloseRunControlIfEnded()
+bool TextWriter::IsInRunControl() const
 {
     const ControlRange& control = controls_.Range();
-    if (control.open && control.kind == ControlKind::kRun && state_.blockPosition >= control.end)
-        LeaveRunControl();
+    return control.kind == ControlKind::kRun && control.open;
 }
 
 void TextWriter::LeaveRunControl()

@@ -41,8 +41,8 @@ public:
 private:
     void ChangeRun();
     void ChangeField(const HostRun* run);
-    void OpenRunControl();
-    void CloseRunControlIfEnded();
+    bool RunControlStartsHere() const;
+    bool IsInRunControl() const;
     void LeaveRunControl();
     void WriteMarksBefore();
     void AppendPlainText();

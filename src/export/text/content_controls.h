@@ -17,6 +17,7 @@ struct ControlRange {
     std::uint32_t start = 0; ///< 0 when there is nothing to open, and so once it is open.
     std::uint32_t end = 0;   ///< The last position that it covers; kNoPosition when it goes on in the next block.
     bool open = false;
+    std::uint16_t fieldId = 0; ///< Of the host field that stands for it.
 };
 
 /// The content controls of one story.

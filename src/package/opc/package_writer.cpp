@@ -61,7 +61,7 @@ std::u16string EncodeSpaces(std::u16string_view target)
 
 void AddEntry(ZipWriter& archive, std::u16string_view partName, ByteSpan bytes)
 {
-    Require(SkipPrefix(partName, u"/"), ErrInternal);
+    Require(SkipPrefix(partName, u"/"), ErrWrite);
     archive.AddPart(partName, bytes);
 }
 

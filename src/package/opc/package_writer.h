@@ -93,7 +93,7 @@ public:
     /// The name begins with "/". The part stays where it is while the package lives.
     CQevPackagePart& AddPart(std::u16string_view name, ContentType type) { return parts_.emplace_back(name, type); }
 
-    /// The archive with the content types, every relationships part and every part. Raises ErrInternal when two parts
+    /// The archive with the content types, every relationships part and every part. Raises ErrWrite when two parts
     /// have one name or a part has no content.
     ByteBlock SavePackage() const;
 

@@ -232,7 +232,7 @@ private:
 
 ByteBlock CQevDomTree::Serialize(Layout layout) const
 {
-    Require(!nodes_.empty(), ErrInternal);
+    Require(!nodes_.empty(), ErrWrite);
     return Serializer(*this, layout).Serialize();
 }
 

@@ -100,7 +100,7 @@ public:
     /// None before CreateRoot.
     CQevDomNode Root() { return nodes_.empty() ? CQevDomNode() : CQevDomNode(*this, kRoot); }
 
-    /// The tree as UTF-8, led by the XML declaration. Raises ErrInternal without a root.
+    /// The tree as UTF-8, led by the XML declaration. Raises ErrWrite without a root.
     ByteBlock Serialize(Layout layout) const;
 
 private:

@@ -80,7 +80,7 @@ ByteBlock Compress(ByteSpan bytes)
         status = deflate(&stream, Z_FINISH);
     }
 
-    Require(status == Z_STREAM_END, ErrInternal);
+    Require(status == Z_STREAM_END, ErrWrite);
     out.resize(stream.total_out);
     out.shrink_to_fit();
     return out;

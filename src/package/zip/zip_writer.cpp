@@ -15,7 +15,7 @@ constexpr std::uint32_t kArchiveAttribute = 0x20;
 void ZipWriter::AddPart(std::u16string_view name, ByteSpan bytes)
 {
     std::string utf8Name = ToUtf8(name);
-    Require(!utf8Name.empty() && !entries_.contains(utf8Name), ErrInternal);
+    Require(!utf8Name.empty() && !entries_.contains(utf8Name), ErrWrite);
 
     Entry entry;
     entry.info.nameLength = Narrow<std::uint16_t>(utf8Name.size(), ErrWrite);

@@ -13,7 +13,7 @@ namespace zk {
 /// What a plain archive cannot hold (over 65535 entries, 4 GiB) raises ErrWrite.
 class ZipWriter {
 public:
-    /// Deflates the bytes into a new entry. Raises ErrInternal for a name that is empty or taken.
+    /// Deflates the bytes into a new entry. Raises ErrWrite for a name that is empty or taken.
     void AddPart(std::u16string_view name, ByteSpan bytes);
 
     /// The archive, with its entries in the order of their names.

@@ -173,13 +173,13 @@ TEST(PackageWriter, FailsOnAPartWithoutContentAndOnTwoOfOneName)
 {
     CQevPackage package;
     CQevPackagePart& part = package.AddPart(u"/a.png", ContentType::kPng);
-    EXPECT_EQ(ErrorOf([&] { package.SavePackage(); }), ErrInternal);
+    EXPECT_EQ(ErrorOf([&] { package.SavePackage(); }), ErrWrite);
 
     part.TakePayload({1});
     EXPECT_EQ(ErrorOf([&] { package.SavePackage(); }), Success);
 
     package.AddPart(u"/a.png", ContentType::kPng).TakePayload({2});
-    EXPECT_EQ(ErrorOf([&] { package.SavePackage(); }), ErrInternal);
+    EXPECT_EQ(ErrorOf([&] { package.SavePackage(); }), ErrWrite);
 }
 
 } // namespace

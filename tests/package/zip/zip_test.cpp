@@ -164,7 +164,7 @@ TEST(ZipWriting, RefusesWhatAnArchiveCannotHold)
         for (char16_t low = 0; low < 256; ++low)
             writer.AddPart(std::u16string{high, low}, {});
     }
-    EXPECT_EQ(ErrorOf([&] { writer.AddPart(u"ab", {}); }), ErrInternal);
+    EXPECT_EQ(ErrorOf([&] { writer.AddPart(u"ab", {}); }), ErrWrite);
     EXPECT_EQ(ErrorOf([&] { writer.WriteArchive(); }), ErrWrite);
 }
 

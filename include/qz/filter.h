@@ -152,8 +152,9 @@ typedef struct HostSettings {
     const QZ_Char* fieldKeywords; /**< Import with QZ_EXCHANGE_FIELDS: the fields to keep, else a default set. */
     uint8_t reserved7[16];
 
-    /** With QZ_EXCHANGE_DOCUMENT_INFO: the texts created, modified (both W3CDTF), creator, subject, application and
-     * keywords (parted by tabs), then one more zero unit. */
+    /** With QZ_EXCHANGE_DOCUMENT_INFO: the texts created, modified, creator, subject, application and keywords
+     * (parted by tabs), then one more zero unit. The import gives the two dates in UTC, as "2012-02-29T08:15:00";
+     * the export takes that form and any W3CDTF text. */
     QZ_Memory documentInfo;
 
     /** With QZ_EXCHANGE_CUSTOM_PROPERTIES: for each one the text name, U+0001, type ("Boolean", "Double", "Int32" or

@@ -9,11 +9,6 @@ void ThrowError(ErrorCode code)
     throw exception(code);
 }
 
-void ThrowInternalError()
-{
-    ThrowError(ErrInternal);
-}
-
 void ThrowBadAlloc()
 {
     throw std::bad_alloc();

@@ -28,7 +28,6 @@ private:
 };
 
 [[noreturn]] void ThrowError(ErrorCode code);
-[[noreturn]] void ThrowInternalError();
 [[noreturn]] void ThrowBadAlloc();
 
 /// Raises `code` unless the condition holds.

@@ -24,7 +24,7 @@ using ExchangeFlags = Flags<ExchangeFlag>;
 
 /// The six texts of the document information handle, in their stored order. An absent one is empty.
 struct DocumentInfoBlock {
-    std::u16string created; ///< W3CDTF
+    std::u16string created; ///< "2012-02-29T08:15:00" in UTC; a host may also give any W3CDTF text.
     std::u16string modified;
     std::u16string creator;
     std::u16string subject;

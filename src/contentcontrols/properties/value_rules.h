@@ -41,8 +41,7 @@ inline Value Boolean(std::u16string_view value)
 /// As Boolean, with "on" and "off" written as "true" and "false".
 inline Value OnOff(std::u16string_view value)
 {
-    const std::optional<bool> on = ParseOnOffWord(value);
-    return on && !IsOnOffValue(value) ? Value(*on ? u"true" : u"false") : Boolean(value);
+    return NormalizeOnOffWord(value);
 }
 
 /// Any border style but the art borders.

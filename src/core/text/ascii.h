@@ -63,11 +63,6 @@ constexpr bool StartsWithNoCase(std::u16string_view text, std::u16string_view pr
     return EqualNoCase(text.substr(0, prefix.size()), prefix);
 }
 
-constexpr bool EndsWithNoCase(std::u16string_view text, std::u16string_view suffix)
-{
-    return text.size() >= suffix.size() && EqualNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
 /// The text without leading and trailing U+0020; tabs and other white space stay.
 [[nodiscard]] constexpr std::u16string_view TrimSpaces(std::u16string_view text)
 {

@@ -1,22 +1,23 @@
 #include "core/text/charsets.h"
 
-#include "core/text/ascii.h"
 #include "platform/code_pages.h"
+
+#include <algorithm>
 
 namespace zk {
 namespace {
 
 constexpr CharsetEntry kCharsets[] = {
-    {kWesternCodePage, kWesternCsb, Charset::kAnsi, u" Western"},
-    {1250, 0x2, Charset::kEastEurope, u" CE"},
-    {1251, 0x4, Charset::kRussian, u" Cyr"},
-    {1253, 0x8, Charset::kGreek, u" Greek"},
-    {1254, 0x10, Charset::kTurkish, u" Tur"},
-    {1255, 0x20, Charset::kHebrew, u" (Hebrew)"},
-    {1256, 0x40, Charset::kArabic, u" (Arabic)"},
-    {1257, 0x80, Charset::kBaltic, u" Baltic"},
-    {1258, 0x100, Charset::kVietnamese, u" (Vietnamese)"},
-    {874, 0x10000, Charset::kThai, u" (Thai)"},
+    {kWesternCodePage, kWesternCsb, Charset::kAnsi},
+    {1250, 0x2, Charset::kEastEurope},
+    {1251, 0x4, Charset::kRussian},
+    {1253, 0x8, Charset::kGreek},
+    {1254, 0x10, Charset::kTurkish},
+    {1255, 0x20, Charset::kHebrew},
+    {1256, 0x40, Charset::kArabic},
+    {1257, 0x80, Charset::kBaltic},
+    {1258, 0x100, Charset::kVietnamese},
+    {874, 0x10000, Charset::kThai},
     {932, 0x20000, Charset::kShiftJis},
     {936, 0x40000, Charset::kGb2312},
     {949, 0x80000, Charset::kHangul},
@@ -56,14 +57,6 @@ std::optional<CharsetEntry> CharsetEntryFromCharset(Charset charset)
 std::optional<CharsetEntry> CharsetEntryFromCsb(std::uint32_t bits)
 {
     return FirstEntry([&](const CharsetEntry& entry) { return (entry.csb & bits) != 0; });
-}
-
-std::optional<CharsetEntry> CharsetEntryFromFontSuffix(std::u16string_view faceName)
-{
-    return FirstEntry([&](const CharsetEntry& entry) {
-        const std::u16string_view suffix = entry.fontSuffix;
-        return !suffix.empty() && suffix.size() < faceName.size() && EndsWithNoCase(faceName, suffix);
-    });
 }
 
 CodePage CodePageFromCharset(Charset charset)

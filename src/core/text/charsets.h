@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace zk {
 
@@ -44,16 +43,12 @@ struct CharsetEntry {
     CodePage codePage = kSystemCodePage;
     std::uint32_t csb = 0; ///< Its code-page bit in a font signature.
     Charset charset = Charset::kDefault;
-    std::u16string_view fontSuffix; ///< What old face names end in, such as " Cyr"; empty for most scripts.
 };
 
 std::optional<CharsetEntry> CharsetEntryFromCharset(Charset charset);
 
 /// The entry of the lowest known bit that is set.
 std::optional<CharsetEntry> CharsetEntryFromCsb(std::uint32_t bits);
-
-/// The entry whose suffix, in any case, ends the face name and leaves something of it.
-std::optional<CharsetEntry> CharsetEntryFromFontSuffix(std::u16string_view faceName);
 
 /// `kSystemCodePage` for the default charset and for unknown ones.
 CodePage CodePageFromCharset(Charset charset);

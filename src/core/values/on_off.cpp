@@ -18,13 +18,13 @@ std::optional<bool> ParseOnOffWord(std::u16string_view text)
     return ParseOnOff(text);
 }
 
-bool NormalizeOnOffWord(std::u16string& text)
+std::optional<std::u16string_view> NormalizeOnOffWord(std::u16string_view text)
 {
     if (text == u"on")
-        text = u"true";
-    else if (text == u"off")
-        text = u"false";
-    return IsOnOffValue(text);
+        return u"true";
+    if (text == u"off")
+        return u"false";
+    return IsOnOffValue(text) ? std::optional(text) : std::nullopt;
 }
 
 } // namespace zk

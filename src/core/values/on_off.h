@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace zk {
@@ -23,7 +22,7 @@ inline bool ParseOnOffDefaultTrue(std::u16string_view text)
     return ParseOnOffWord(text).value_or(true);
 }
 
-/// Turns "on" and "off" into "true" and "false"; false, with the text unchanged, when it is no ST_OnOff word.
-bool NormalizeOnOffWord(std::u16string& text);
+/// An ST_OnOff word as an xsd:boolean: "on" and "off" become "true" and "false". Nothing for any other text.
+std::optional<std::u16string_view> NormalizeOnOffWord(std::u16string_view text);
 
 } // namespace zk

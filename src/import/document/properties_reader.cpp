@@ -93,7 +93,7 @@ void PropertiesReader::ReadDate(std::u16string& date)
     if (sax_.ResolveValuePrefix(type) != dcterms::kNamespace || type.substr(type.find(u':') + 1) != u"W3CDTF")
         return;
     const auto value = ParseW3cDateTime(sax_.Text());
-    date = value ? FormatW3cDateTime(*value) : std::u16string();
+    date = value ? FormatW3cDateTimeNoZone(*value) : std::u16string();
 }
 
 void PropertiesReader::OnExtendedProperty()

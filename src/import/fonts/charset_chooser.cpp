@@ -48,7 +48,7 @@ const CharsetEntry& CharsetChooser::CodePageForCharset(Charset charset)
     if (const auto found = known_.find(charset); found != known_.end())
         return found->second;
     const CodePage codePage = UsableCodePage(charset);
-    return known_[charset] = {codePage, CsbFromCodePage(codePage), charset, {}};
+    return known_[charset] = {codePage, CsbFromCodePage(codePage), charset};
 }
 
 CharsetEntry CharsetChooser::CharsetForCharacter(std::uint32_t candidates, const std::optional<CharsetEntry>& before)

@@ -10,7 +10,7 @@
 
 namespace zk {
 
-inline constexpr CharsetEntry kWesternScript{kWesternCodePage, kWesternCsb, Charset::kAnsi, {}};
+inline constexpr CharsetEntry kWesternScript{kWesternCodePage, kWesternCsb, Charset::kAnsi};
 
 constexpr bool IsBidiCharset(Charset charset)
 {

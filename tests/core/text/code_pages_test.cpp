@@ -13,8 +13,6 @@ TEST(Charsets, TieCharsetCodePageAndSignatureBitTogether)
     EXPECT_EQ(CsbFromCodePage(kSymbolCodePage), 0u);
     EXPECT_EQ(CharsetEntryFromCsb(kSymbolCsb | 0x4).value().charset, Charset::kRussian);
     EXPECT_FALSE(CharsetEntryFromCsb(0));
-    EXPECT_EQ(CharsetEntryFromFontSuffix(u"Arial CYR").value().codePage, 1251u);
-    EXPECT_FALSE(CharsetEntryFromFontSuffix(u" Tur"));
 
     constexpr std::uint32_t kJohabCsb = 0x200000; // Not every system has it.
     EXPECT_EQ(InstalledCsbMask() | kJohabCsb, 0x203F01FFu);

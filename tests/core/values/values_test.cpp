@@ -166,9 +166,8 @@ TEST(Words, OnOffAndBorderStyles)
 {
     ExpectParses(ParseOnOff, {{u"true", 1}, {u"0", 0}, {u"on", kRefused}, {u"True", kRefused}});
     ExpectParses(ParseOnOffWord, {{u"on", 1}, {u"off", 0}, {u"false", 0}, {u"", kRefused}});
-    std::u16string word = u"off";
-    EXPECT_TRUE(NormalizeOnOffWord(word));
-    EXPECT_EQ(word, u"false");
+    EXPECT_EQ(NormalizeOnOffWord(u"off"), u"false");
+    EXPECT_FALSE(NormalizeOnOffWord(u"yes"));
 
     EXPECT_TRUE(IsLineBorderStyle(ParseBorderStyle(u"thinThickThinSmallGap").value()));
     EXPECT_FALSE(IsLineBorderStyle(ParseBorderStyle(u"apples").value()));

@@ -28,7 +28,7 @@ Docx Described()
 {
     Docx docx;
     docx.CoreProperties("<dc:title>Title</dc:title><dc:creator>Ann</dc:creator><cp:keywords>a, b</cp:keywords>"
-                        "<dcterms:created xsi:type='dcterms:W3CDTF'>2012-02-29T08:15:00Z</dcterms:created>"
+                        "<dcterms:created xsi:type='dcterms:W3CDTF'>2012-02-29T10:15+02:00</dcterms:created>"
                         "<dcterms:modified xsi:type='dc:W3CDTF'>2013-01-01T00:00:00Z</dcterms:modified>")
         .ExtendedProperties("<Application>Writer</Application>")
         .CustomProperties(Property("p", "<vt:lpwstr>v</vt:lpwstr>"))
@@ -40,7 +40,7 @@ TEST(Properties, ReachTheHostInItsHandles)
 {
     ImportResult result = RunImport(Described().Build());
     EXPECT_EQ(UnitsIn(result.title), u"Title\0"s);
-    EXPECT_EQ(UnitsIn(result.documentInfo), u"2012-02-29T08:15:00Z\0\0Ann\0\0Writer\0a\t b\0\0"s);
+    EXPECT_EQ(UnitsIn(result.documentInfo), u"2012-02-29T08:15:00\0\0Ann\0\0Writer\0a\t b\0\0"s);
     EXPECT_EQ(DocumentInfoBlock::Parse(result.documentInfo.Lock()).keywords, u"a\t b");
     EXPECT_EQ(UnitsIn(result.customProperties), u"p\1String\1\1v\0\0"s);
     EXPECT_EQ(DecodeStream(result.stream).docData.title, u"Title");

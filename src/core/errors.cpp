@@ -27,4 +27,10 @@ ErrorCode CurrentErrorCode() noexcept
     }
 }
 
+void RethrowIfOutOfMemory()
+{
+    if (CurrentErrorCode() == ErrOutOfMemory)
+        throw;
+}
+
 } // namespace zk

@@ -40,4 +40,7 @@ inline void Require(bool condition, ErrorCode code)
 /// The code that stands for the exception being handled. Call it only inside a catch block.
 ErrorCode CurrentErrorCode() noexcept;
 
+/// For a catch block that goes on without something: lack of memory is never a reason to, and is raised again.
+void RethrowIfOutOfMemory();
+
 } // namespace zk

@@ -13,7 +13,7 @@ namespace {
 TEST(ThreadsTest, TheRichDocumentKeepsALittleOfEverything)
 {
     const XmlPackage package(RoundTripBytes(RichDocument()));
-    for (const char* path : {"//w:tbl//w:tbl", "//w:numPr", "//w:ffData", "//w:hyperlink", "//w:bookmarkStart",
+    for (const char* path : {"//w:tbl//w:tbl", "//w:numPr", "//w:ffData", "//w:instrText", "//w:bookmarkStart",
                              "//w:permStart", "//w:comboBox", "//a:blip[@r:embed]", "//a:blip[@r:link]", "//wps:wsp",
                              "//w:txbxContent", "//o:OLEObject", "//w:headerReference", "//w:footerReference"})
         EXPECT_NE(package.Document().Count(path), 0u) << path;

@@ -118,9 +118,8 @@ std::optional<XmlDocument> ParseStoredXml(XmlParser& parser, ByteSpan xml)
     SkipPrefix(text, u"\uFEFF");
     try {
         return parser.Parse(text);
-    } catch (const exception& error) {
-        if (error.Code() == ErrOutOfMemory)
-            throw;
+    } catch (const exception&) {
+        RethrowIfOutOfMemory();
         return std::nullopt;
     }
 }

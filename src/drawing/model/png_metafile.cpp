@@ -55,7 +55,8 @@ std::vector<Color> HalftonePalette()
 class PngDecoder {
 public:
     explicit PngDecoder(ByteSpan bytes)
-        : rest_(bytes), png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning)),
+        : rest_(bytes),
+          png_(png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning, this, Allocate, Free)),
           info_(png_create_info_struct(png_))
     {
     }
@@ -97,6 +98,9 @@ public:
         png_read_end(png_, nullptr);
         return true;
     }
+
+    /// libpng reports a lack of memory as it reports a damaged file, or not at all.
+    void RequireNoShortage() const { Require(!outOfMemory_, ErrOutOfMemory); }
 
     std::int16_t Width() const { return static_cast<std::int16_t>(png_get_image_width(png_, info_)); }
     std::int16_t Height() const { return static_cast<std::int16_t>(png_get_image_height(png_, info_)); }
@@ -140,6 +144,15 @@ private:
     [[noreturn]] static void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
     static void OnWarning(png_structp, png_const_charp) {}
 
+    static void* Allocate(png_structp png, png_alloc_size_t size)
+    {
+        void* block = operator new(size, std::nothrow);
+        static_cast<PngDecoder*>(png_get_mem_ptr(png))->outOfMemory_ |= !block;
+        return block;
+    }
+
+    static void Free(png_structp, void* block) { operator delete(block); }
+
     static void ReadPngFromMemory(png_structp png, png_bytep target, std::size_t size)
     {
         ByteSpan& rest = static_cast<PngDecoder*>(png_get_io_ptr(png))->rest_;
@@ -159,6 +172,7 @@ private:
     }
 
     ByteSpan rest_;
+    bool outOfMemory_ = false;
     png_structp png_;
     png_infop info_;
     int sourceDepth_ = kByteBits;
@@ -195,10 +209,13 @@ std::optional<ByteBlock> ReadBitmap(PngDecoder& decoder, std::span<const Color> 
 std::optional<ByteBlock> PngToMetafile(ByteSpan png)
 {
     PngDecoder decoder(png);
-    if (!decoder.ReadHeader())
+    const bool hasHeader = decoder.ReadHeader();
+    decoder.RequireNoShortage();
+    if (!hasHeader)
         return std::nullopt;
     const std::vector<Color> colors = decoder.ColorTable();
     const auto bitmap = ReadBitmap(decoder, colors);
+    decoder.RequireNoShortage();
     if (!bitmap)
         return std::nullopt;
 

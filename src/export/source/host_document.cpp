@@ -102,7 +102,7 @@ void PageLayout::DropOversizedMargins()
         margins.top = margins.bottom = 0;
 }
 
-std::int32_t HostDocument::MeasureByHost(const HostBlock& block, std::int32_t width) const noexcept
+std::int32_t HostDocument::MeasureByHost(const HostBlock& block, std::int32_t width) const
 {
     if (!window || !text.docData || width < 0)
         return 0;
@@ -112,6 +112,7 @@ std::int32_t HostDocument::MeasureByHost(const HostBlock& block, std::int32_t wi
         const QZ_Rect extent = window->MeasureText(stream.Handle(), width).value_or(QZ_Rect{});
         return std::max(Saturate<std::int32_t>(std::int64_t{extent.bottom} - extent.top), 0);
     } catch (...) {
+        RethrowIfOutOfMemory();
         return 0;
     }
 }

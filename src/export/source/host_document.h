@@ -54,7 +54,7 @@ struct HostDocument {
     void* deviceContext = nullptr;
 
     /// The height in twips that the host's window gives a block in `width`; 0 when it is not measured.
-    std::int32_t MeasureByHost(const HostBlock& block, std::int32_t width) const noexcept;
+    std::int32_t MeasureByHost(const HostBlock& block, std::int32_t width) const;
 };
 
 /// The distance between the tab stops that a host gives a paragraph by itself.

@@ -53,6 +53,7 @@ void StylesReader::LoadStylesPart()
     try {
         ReadStyles();
     } catch (...) {
+        RethrowIfOutOfMemory();
         styles_.ResetStyles();
     }
     story_.readingStyles = false;

@@ -1,5 +1,5 @@
-// Counts the allocations of this program and makes them fail: those of operator new, and so of global memory, and
-// those of expat and zlib. GLib is left alone, as it ends the process when it gets no memory.
+// Counts the allocations of this program and makes them fail: those of operator new, and so of global memory and
+// libpng, and those of expat and zlib. GLib is left alone, as it ends the process when it gets no memory.
 #pragma once
 
 #include <cstddef>

@@ -12,6 +12,10 @@ namespace {
 constexpr auto kLocks =
     MakeVocabulary<std::uint8_t>({{u"contentLocked", 2}, {u"sdtContentLocked", 3}, {u"sdtLocked", 1}});
 
+/// Every control repeats the namespace declarations in scope, so a small document can ask for any amount. This many
+/// code units hold some 40,000 ordinary controls; those beyond are transparent.
+constexpr std::size_t kMostStoredXml = std::size_t{128} << 20;
+
 std::uint8_t ReadSdtLock(XmlElement sdt)
 {
     std::uint8_t lock = 0;
@@ -46,7 +50,7 @@ public:
     void BeginContentControl(ContentControlLevel level) override
     {
         const Handler onChild = [this, level] { OnSdtChild(level); };
-        if (state_ != State::kIdle || fields_.Current() || !kept_.IsContentControlKept(level))
+        if (!CanKeep(level))
             return sax_.PushChildHandler(onChild);
 
         StoreContentControlXml(level);
@@ -65,11 +69,18 @@ public:
 private:
     enum class State { kIdle, kOpen, kClosedEarly };
 
+    bool CanKeep(ContentControlLevel level) const
+    {
+        return state_ == State::kIdle && !fields_.Current() && kept_.IsContentControlKept(level) &&
+               storedXml_ < kMostStoredXml;
+    }
+
     void StoreContentControlXml(ContentControlLevel level)
     {
         const std::u16string xml = CaptureContentControl(sax_.Current());
         fields_.OpenHostField({.kind = FieldKind::kKept, .data = MakeControlData({FieldTypeOf(level), xml})},
                               ReadSdtLock(sax_.Current()));
+        storedXml_ += xml.size();
         state_ = State::kOpen;
     }
 
@@ -101,6 +112,7 @@ private:
     HostFields& fields_;
     const KeptFields& kept_;
     State state_ = State::kIdle;
+    std::size_t storedXml_ = 0;
 };
 
 } // namespace

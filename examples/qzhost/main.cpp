@@ -97,6 +97,12 @@ void Save(const Path& path, const GlobalBlock& block)
         throw Failure{"writing", QZ_ERR_WRITE};
 }
 
+GlobalBlock RoundTrip(Host& host, const Path& input)
+{
+    GlobalBlock stream = host.Import(Load(input)); // The package is freed before the export begins.
+    return host.Export(std::move(stream));
+}
+
 int Usage()
 {
     std::fputs("usage: qzhost import IN.docx OUT.stream | export IN.stream OUT.docx | roundtrip IN.docx OUT.docx\n",
@@ -119,7 +125,7 @@ int Run(const Path& command, const Path& input, const Path& output)
         else if (command == "export")
             Save(output, host.Export(Load(input)));
         else if (command == "roundtrip")
-            Save(output, host.Export(host.Import(Load(input))));
+            Save(output, RoundTrip(host, input));
         else
             return Usage();
         return QZ_SUCCESS;

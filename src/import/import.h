@@ -4,13 +4,15 @@
 #include "import/document/host_call.h"
 #include "import/import_readers.h"
 
+#include <optional>
+
 namespace zk {
 
 class CImport {
 public:
     /// Checks the host's version and takes its options.
     CImport(HostCall& host, const ImportExtensions& extensions)
-        : host_(host), readers_(host.ReadHostSettings(), extensions)
+        : host_(host), readers_(std::in_place, host.ReadHostSettings(), extensions)
     {
     }
 
@@ -24,7 +26,7 @@ private:
     void HandBack();
 
     HostCall& host_;
-    ImportReaders readers_;
+    std::optional<ImportReaders> readers_;
 };
 
 } // namespace zk

@@ -9,6 +9,19 @@ namespace {
 /// Stands between the blocks and objects and the document data.
 constexpr U32 kEndOfContent = 0;
 
+/// Room for the objects' data and a quarter more, so that a stream which is mostly pictures is not copied as it grows.
+std::size_t ExpectedSize(std::span<const HostBlock* const> blocks)
+{
+    std::uint64_t size = 0;
+    for (const HostBlock* block : blocks) {
+        for (const InlineObject& object : block->objects)
+            size += object.data.Bytes().size();
+        for (const AnchoredObject& object : block->anchoredObjects)
+            size += object.data.Bytes().size();
+    }
+    return Saturate<std::int32_t>(size + size / 4);
+}
+
 } // namespace
 
 HostStreamHeader ReadStreamHeader(ByteSpan stream)
@@ -45,6 +58,7 @@ ByteBlock WriteHostStream(std::span<const HostBlock* const> blocks, const CDocDa
                           std::span<const HostSection> sections)
 {
     ByteBlock stream;
+    stream.reserve(ExpectedSize(blocks));
     ByteWriter out(stream);
     HostStreamHeader header;
     header.blockCount = Narrow<std::uint16_t>(blocks.size());

@@ -130,13 +130,13 @@ void CQevPackagePart::Save(ZipWriter& archive) const
         AddEntry(archive, name_, tree_.Serialize(CQevDomTree::Layout::kIndented));
 }
 
-ByteBlock CQevPackage::SavePackage() const
+ByteBlock CQevPackage::SavePackage()
 {
     ZipWriter archive;
     archive.AddPart(kContentTypesEntryName, BuildContentTypes());
     SaveRelationships(archive);
-    for (const CQevPackagePart& part : parts_)
-        part.Save(archive);
+    for (; !parts_.empty(); parts_.pop_front())
+        parts_.front().Save(archive);
     return archive.WriteArchive();
 }
 

@@ -90,12 +90,13 @@ class CQevPackage : public RelationshipSource {
 public:
     CQevPackage() : RelationshipSource(u"/") {}
 
-    /// The name begins with "/". The part stays where it is while the package lives.
+    /// The name begins with "/". The part stays where it is until the package is saved.
     CQevPackagePart& AddPart(std::u16string_view name, ContentType type) { return parts_.emplace_back(name, type); }
 
     /// The archive with the content types, every relationships part and every part. Raises ErrWrite when two parts
     /// have one name or a part has no content.
-    ByteBlock SavePackage() const;
+    /// Each part is destroyed once it is saved, to make room for the archive.
+    ByteBlock SavePackage();
 
 private:
     ByteBlock BuildContentTypes() const;

@@ -108,6 +108,16 @@ TEST(OleExport, AnObjectHasItsStorageAndItsCachedPicture)
     EXPECT_EQ(package.Bytes("word/media/OLEImage0002.wmf"), MakePlaceholderMetafile(2540, 1270));
 }
 
+TEST(OleExport, AnImportedObjectSurvivesASecondTrip)
+{
+    const ByteBlock first = RunExport(StreamWith(kOle, OleData(CompoundFile())).Build()).package;
+
+    const XmlPackage second(RoundTripBytes(first));
+
+    const std::string id = second.Document().Value("//o:OLEObject[@ShapeID='Object']/@r:id");
+    EXPECT_EQ(platform::InspectStorage(second.Bytes(second.TargetOf(id))).value().classId, kStorageClassId);
+}
+
 TEST(OleExport, EachPartDefinesTheShapeTypeOnce)
 {
     HostBlock block = MakeBlock(u"a");

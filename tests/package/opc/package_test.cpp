@@ -150,7 +150,8 @@ TEST(PackageWriter, SavesPartsTypesAndRelationshipsThatReadBack)
     for (const char16_t* address : {u"C:\\my pictures\\a.png", u"a.png", u"https://example.org/"})
         main.AddExternalRelationship(RelationshipType::kImage, address);
 
-    const XmlPackage saved(package.SavePackage());
+    const ByteBlock archive = package.SavePackage();
+    const XmlPackage saved(archive);
     EXPECT_THAT(saved.Names(),
                 ElementsAre("[Content_Types].xml", "_rels/.rels", "customXml/item.xml", "word/_rels/document.xml.rels",
                             "word/document.xml", "word/media/a.png", "word/media/b.dds"));
@@ -163,7 +164,7 @@ TEST(PackageWriter, SavesPartsTypesAndRelationshipsThatReadBack)
                 ElementsAre("file:///C:\\my%20pictures\\a.png", "a.png", "https://example.org/"));
     EXPECT_EQ(saved.Bytes(saved.TargetOf("rId00007")), picture);
 
-    Opened reread(package.SavePackage());
+    Opened reread(archive);
     EXPECT_EQ(reread.ParsePart(WellKnownPart::kMainDocument)->Root().Name(), w::document);
     EXPECT_EQ(reread.FindRelationshipById(u"rId123456")->type, RelationshipType::kCustomXml);
     EXPECT_EQ(reread.ContentTypeOfPart(u"word/media/a.png"), ContentType::kPng);
@@ -171,15 +172,14 @@ TEST(PackageWriter, SavesPartsTypesAndRelationshipsThatReadBack)
 
 TEST(PackageWriter, FailsOnAPartWithoutContentAndOnTwoOfOneName)
 {
-    CQevPackage package;
-    CQevPackagePart& part = package.AddPart(u"/a.png", ContentType::kPng);
-    EXPECT_EQ(ErrorOf([&] { package.SavePackage(); }), ErrWrite);
+    CQevPackage hollow;
+    hollow.AddPart(u"/a.png", ContentType::kPng);
+    EXPECT_EQ(ErrorOf([&] { hollow.SavePackage(); }), ErrWrite);
 
-    part.TakePayload({1});
-    EXPECT_EQ(ErrorOf([&] { package.SavePackage(); }), Success);
-
-    package.AddPart(u"/a.png", ContentType::kPng).TakePayload({2});
-    EXPECT_EQ(ErrorOf([&] { package.SavePackage(); }), ErrWrite);
+    CQevPackage twins;
+    twins.AddPart(u"/a.png", ContentType::kPng).TakePayload({1});
+    twins.AddPart(u"/a.png", ContentType::kPng).TakePayload({2});
+    EXPECT_EQ(ErrorOf([&] { twins.SavePackage(); }), ErrWrite);
 }
 
 } // namespace

@@ -16,6 +16,8 @@ bool StoryRuns::Add(const StoryRunFormat& format, std::uint32_t end)
         entries_.back().run.length += length;
         return false;
     }
+    if (entries_.empty())
+        openingFormat_ = format;
     entries_.push_back({{start, length, format}, nextSerial_++});
     fontUses_.Retain(format.font);
     NoteField(entries_.back());
@@ -124,6 +126,9 @@ std::vector<StoryRun> StoryRuns::Finish()
 {
     SettleFrom(0);
     std::vector<StoryRun> runs = RemoveEmptyRuns(entries_);
+    // The only run of an empty story may have been a marker that was given up after the story was closed.
+    if (runs.empty() && openingFormat_)
+        runs.emplace_back(StoryRun{.format = *openingFormat_}).format.field = {};
     *this = {};
     return runs;
 }

@@ -5,6 +5,7 @@
 #include "import/story/format_uses.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -106,6 +107,7 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<FieldId, SerialRange> fieldSerials_;
     FormatUses fontUses_;
+    std::optional<StoryRunFormat> openingFormat_; ///< Of the first run, even if that is gone.
     std::uint32_t nextSerial_ = 0;
 };
 

@@ -18,11 +18,11 @@
 #include "import/document/properties_reader.h"
 #include "import/document/settings_reader.h"
 #include "import/fields/bookmark_reader.h"
+#include "import/fields/field_interpreter.h"
 #include "import/fields/field_reader.h"
 #include "import/fields/host_fields.h"
-#include "import/fields/kept_fields.h"
-#include "import/fields/field_interpreter.h"
 #include "import/fields/hyperlinks.h"
+#include "import/fields/kept_fields.h"
 #include "import/fields/page_fields.h"
 #include "import/fonts/font_list.h"
 #include "import/formats/current_formats.h"
@@ -121,7 +121,7 @@ struct ImportReaders {
     // Objects and content controls
     std::unique_ptr<DrawingImport> drawings;
     std::unique_ptr<ContentControlImport> controls;
-    PageFields pageFields{story, sections, builder, hostFields, formatMaker, *controls};
+    PageFields pageFields{story, sections, builder, hostFields, bookmarks, formatMaker, *controls};
 
     // The two passes over a story
     SectionReader sectionReader{sax, package, settings, theme};

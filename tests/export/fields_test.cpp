@@ -104,6 +104,16 @@ TEST(FieldExport, FormFieldsComeBackInTheOrderOfTheSchema)
     }
 }
 
+TEST(FieldExport, CheckBoxesWithNothingBetweenThemAllComeBack)
+{
+    const auto box = [](const std::string& name) {
+        return FieldXml("FORMCHECKBOX", "", "<w:name w:val='" + name + "'/><w:checkBox/>");
+    };
+    const Xml document = RoundTripBody(ParagraphXml(box("a") + box("b") + BookmarkXml(1, "other", box("c"))));
+    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), Texts{"other"});
+}
+
 TEST(FieldExport, LinksAreRelativeWhereTheyShareTheDocumentsRoot)
 {
     const struct {

@@ -87,7 +87,8 @@ TEST(BookmarkExport, NamesAndIdsAreUnique)
 {
     const Xml document = ExportTable({{0, 1, u""}}, {{0, 1, u"n"}, {0, 1, u"n"}, {0, 1, u""}});
     EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"n", "qzbm_1_n", "qzbm_2_"}));
-    EXPECT_EQ(document.Markup("//w:permStart"), "<w:permStart w:id='4' w:edGrp='everyone'/>");
+    EXPECT_EQ(document.Markup("//w:permStart"), "<w:permStart w:id='1' w:edGrp='everyone'/>");
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:id"), (Texts{"2", "3", "4"}));
 }
 
 TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)

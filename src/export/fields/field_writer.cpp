@@ -36,11 +36,17 @@ std::u16string_view FormatSwitchOf(HostListKind style)
     }
 }
 
+std::u16string PageInstruction(FieldType type, const HostField& record)
+{
+    std::u16string instruction(KeywordOf(type));
+    return instruction.append(u" \\* ")
+        .append(FormatSwitchOf(PageFieldStyle(record.value)))
+        .append(u" \\* MERGEFORMAT");
+}
+
 bool HasResult(FieldType type)
 {
-    using enum FieldType;
-    return type != kIndexEntry && type != kContentsEntry && type != kPrivate && type != kFormCheckBox &&
-           type != kFormDropDown;
+    return type != FieldType::kIndexEntry && type != FieldType::kContentsEntry && type != FieldType::kPrivate;
 }
 
 /// Objects and content controls are written by others.
@@ -68,8 +74,8 @@ void FieldWriter::WriteFieldStart(CQevDomNode parent, std::uint16_t id, FieldKin
     switch (kind) {
     case FieldKind::kExternalLink:
     case FieldKind::kBookmarkLink: return WriteHyperlinkField(parent, record);
-    case FieldKind::kPageNumber: return WritePageField(parent, FieldType::kPage, record);
-    case FieldKind::kPageCount: return WritePageField(parent, FieldType::kNumPages, record);
+    case FieldKind::kPageNumber: return WritePageField(parent, record);
+    case FieldKind::kPageCount: return WriteNumPagesField(parent, record);
     case FieldKind::kBookmark: return WriteBookmarkField(parent, record.data);
     case FieldKind::kKept: return WriteKeywordField(parent, record.data);
     case FieldKind::kInstruction: return WriteStoredInstruction(parent, record.data);
@@ -103,30 +109,45 @@ void FieldWriter::WriteHyperlinkField(CQevDomNode parent, const HostField& recor
         AppendQuoted(instruction += u" ", address);
     if (!anchor.empty())
         AppendQuoted(instruction += u" \\l ", anchor);
-    BeginField(parent, FieldType::kHyperlink, std::move(instruction));
+    BeginResult(parent, std::move(instruction));
 }
 
-void FieldWriter::WritePageField(CQevDomNode parent, FieldType type, const HostField& record)
+void FieldWriter::WritePageField(CQevDomNode parent, const HostField& record)
 {
-    std::u16string instruction(KeywordOf(type));
-    instruction.append(u" \\* ").append(FormatSwitchOf(PageFieldStyle(record.value))).append(u" \\* MERGEFORMAT");
-    BeginField(parent, type, std::move(instruction));
+    BeginResult(parent, PageInstruction(FieldType::kPage, record));
+}
+
+void FieldWriter::WriteNumPagesField(CQevDomNode parent, const HostField& record)
+{
+    BeginResult(parent, PageInstruction(FieldType::kNumPages, record));
 }
 
 void FieldWriter::WriteKeywordField(CQevDomNode parent, std::u16string_view data)
 {
     constexpr std::size_t kShortestData = 3; // A keyword of one character, and two terminators.
-    const std::u16string_view keyword = data.size() < kShortestData ? u"" : TrimSpaces(TakeTerminated(data).value_or(u""));
+    const std::u16string_view keyword =
+        data.size() < kShortestData ? u"" : TrimSpaces(TakeTerminated(data).value_or(u""));
     const FieldType type = FieldTypeFromKeyword(keyword);
     if (keyword.empty() || !IsWrittenAsField(type))
         return;
+    if (IsFormField(type))
+        return WriteFormField(parent, type, data);
 
     std::u16string instruction(type == FieldType::kUnknown ? keyword : KeywordOf(type));
-    if (IsFormField(type))
-        return BeginField(parent, type, std::move(instruction), data);
     for (auto item = TakeUntil(data, u'\0'); !item.empty(); item = TakeUntil(data, u'\0'))
         instruction.append(u" ").append(item);
-    BeginField(parent, type, std::move(instruction += u' '));
+    WriteFieldBegin(parent);
+    WriteInstrText(parent, std::move(instruction += u' '));
+    if (HasResult(type))
+        WriteFieldSeparate(parent);
+}
+
+void FieldWriter::WriteFormField(CQevDomNode parent, FieldType type, std::u16string_view items)
+{
+    WriteFormFieldData(WriteFieldBegin(parent), type, ParseFormFieldData(type, items));
+    WriteInstrText(parent, std::u16string(KeywordOf(type)));
+    if (type == FieldType::kFormText)
+        WriteFieldSeparate(parent);
 }
 
 void FieldWriter::WriteStoredInstruction(CQevDomNode parent, std::u16string_view data)
@@ -135,7 +156,7 @@ void FieldWriter::WriteStoredInstruction(CQevDomNode parent, std::u16string_view
     if (!instruction)
         return;
     Require(!instruction->empty(), ErrInternal);
-    BeginField(parent, FieldType::kUnknown, std::u16string(*instruction));
+    BeginResult(parent, std::u16string(*instruction));
 }
 
 void FieldWriter::WriteBookmarkField(CQevDomNode parent, std::u16string_view data)
@@ -144,22 +165,26 @@ void FieldWriter::WriteBookmarkField(CQevDomNode parent, std::u16string_view dat
         openBookmark_ = bookmarks_.WriteBookmarkField(parent, name);
 }
 
-void FieldWriter::BeginField(CQevDomNode parent, FieldType type, std::u16string instruction,
-                             std::u16string_view formItems)
+void FieldWriter::BeginResult(CQevDomNode parent, std::u16string instruction)
 {
-    const CQevDomNode begin = WriteFieldChar(parent, "begin");
-    owesEnd_ = true;
-    if (IsFormField(type))
-        WriteFormFieldData(begin, type, ParseFormFieldData(type, formItems));
+    WriteFieldBegin(parent);
+    WriteInstrText(parent, std::move(instruction));
+    WriteFieldSeparate(parent);
+}
 
+CQevDomNode FieldWriter::WriteFieldBegin(CQevDomNode parent)
+{
+    owesEnd_ = true;
+    return WriteFieldChar(parent, "begin");
+}
+
+void FieldWriter::WriteInstrText(CQevDomNode parent, std::u16string instruction)
+{
     if (!instruction.starts_with(u' '))
         instruction.insert(0, 1, u' ');
     if (!instruction.ends_with(u' '))
         instruction += u' ';
     runs_.BeginRun(parent).AddChild(w::instrText).SetAttribute(xml::space, "preserve").SetText(instruction);
-
-    if (HasResult(type))
-        WriteFieldChar(parent, "separate");
 }
 
 CQevDomNode FieldWriter::WriteFieldChar(CQevDomNode parent, std::string_view type)

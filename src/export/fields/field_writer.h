@@ -33,13 +33,19 @@ public:
 
 private:
     void WriteHyperlinkField(CQevDomNode parent, const HostField& record);
-    void WritePageField(CQevDomNode parent, FieldType type, const HostField& record);
+    void WritePageField(CQevDomNode parent, const HostField& record);
+    void WriteNumPagesField(CQevDomNode parent, const HostField& record);
     void WriteKeywordField(CQevDomNode parent, std::u16string_view data);
+    void WriteFormField(CQevDomNode parent, FieldType type, std::u16string_view items);
     void WriteStoredInstruction(CQevDomNode parent, std::u16string_view data);
     void WriteBookmarkField(CQevDomNode parent, std::u16string_view data);
 
-    /// Writes everything that precedes the result. `formItems` is the data string of a form field.
-    void BeginField(CQevDomNode parent, FieldType type, std::u16string instruction, std::u16string_view formItems = {});
+    /// The three steps below, which are all that precedes the result of an ordinary field.
+    void BeginResult(CQevDomNode parent, std::u16string instruction);
+
+    CQevDomNode WriteFieldBegin(CQevDomNode parent);
+    void WriteInstrText(CQevDomNode parent, std::u16string instruction);
+    void WriteFieldSeparate(CQevDomNode parent) { WriteFieldChar(parent, "separate"); }
     CQevDomNode WriteFieldChar(CQevDomNode parent, std::string_view type);
 
     const StoryState& state_;

@@ -15,15 +15,10 @@ void WriteBookmarkEnd(CQevDomNode parent, std::uint32_t id)
     parent.AddChild(w::bookmarkEnd).SetAttribute(w::id, id);
 }
 
-void BookmarkWriter::BuildBookmarkList()
+void BookmarkWriter::BuildBookmarkList(std::span<const EditableRange> records, const StringList& names)
 {
-    const auto& docData = state_.story.docData;
-    const HostBlock& block = state_.story.blocks.front();
-    const bool inDocData = docData && !docData->ranges.empty();
-    const StringList& names = inDocData ? docData->strings : block.strings;
-
     std::vector<MarkedRange> ranges;
-    for (const EditableRange& record : inDocData ? docData->ranges : block.editableRanges) {
+    for (const EditableRange& record : records) {
         MarkedRange& range = ranges.emplace_back(ReadRange(record, names, kNoPosition - 1));
         range.name = registry_.ClaimBookmarkName(range.name);
         range.id = registry_.NextId();
@@ -35,7 +30,8 @@ void BookmarkWriter::WriteBookmarksAtRowEnd(CQevDomNode parent, bool isLastRow)
 {
     const int outerDepth = state_.tableDepth - 1;
     const int waitingDepth = isLastRow ? outerDepth : state_.tableDepth;
-    while (marks_.Position() <= state_.StoryPosition() && !(marks_.IsEnd() && marks_.Range().tableDepth >= waitingDepth))
+    while (marks_.Position() <= state_.StoryPosition() &&
+           !(marks_.IsEnd() && marks_.Range().tableDepth >= waitingDepth))
         WriteMark(parent, outerDepth);
 }
 

@@ -4,14 +4,15 @@
 #include "export/marks/mark_list.h"
 #include "export/marks/mark_registry.h"
 
+#include <span>
+
 namespace zk::exp {
 
 class BookmarkWriter {
 public:
     BookmarkWriter(const StoryState& state, MarkRegistry& registry) : state_(state), registry_(registry) {}
 
-    /// Takes the ranges of the story's document data or, when it has none, those of its first block.
-    void BuildBookmarkList();
+    void BuildBookmarkList(std::span<const EditableRange> records, const StringList& names);
 
     /// The story position of the next mark; kNoPosition when none is left.
     std::uint32_t NextPosition() const { return marks_.Position(); }

@@ -21,8 +21,7 @@ void StoryWriter::WriteBody(SectionWriter& sections)
 void StoryWriter::WriteStory(std::int64_t textWidth)
 {
     state_.sectionTextWidth = textWidth;
-    bookmarks_.BuildBookmarkList();
-    permissions_.CollectPermissionRanges();
+    CollectMarks();
     WriteBlock();
     while (!state_.IsLastBlock()) {
         state_.blockStart = state_.BlockEnd();
@@ -31,6 +30,16 @@ void StoryWriter::WriteStory(std::int64_t textWidth)
     }
     bookmarks_.WriteRemainingBookmarks(state_.root);
     permissions_.WriteRemainingPermissionMarks(state_.root);
+}
+
+/// The bookmarks are those of the document data or else those of the first block. The order here is that of the ids.
+void StoryWriter::CollectMarks()
+{
+    if (const auto& docData = state_.story.docData)
+        bookmarks_.BuildBookmarkList(docData->ranges, docData->strings);
+    permissions_.CollectPermissionRanges();
+    if (bookmarks_.NextPosition() == kNoPosition)
+        bookmarks_.BuildBookmarkList(state_.Block().editableRanges, state_.Block().strings);
 }
 
 CQevDomNode StoryWriter::BeginRun(CQevDomNode parent)

@@ -47,6 +47,7 @@ private:
     CQevDomNode BeginRun(CQevDomNode parent) override;
     void WriteTextBoxBody(CQevDomNode content, const HostStory& story, StoryObjects& objects) override;
 
+    void CollectMarks();
     void BeginBlock();
     void WriteBlock();
     void SelectParagraph(const HostParagraph& paragraph, bool isRestOfCut);

@@ -23,7 +23,6 @@ constexpr auto kStartsOnNewPage = MakeVocabulary<bool>(
 
 constexpr auto kIsLandscape = MakeVocabulary<bool>({{u"landscape", true}, {u"portrait", false}});
 
-
 constexpr auto kPageBorderDisplays =
     MakeEnumVocabulary<PageBorderDisplay>({u"allPages", u"firstPage", u"notFirstPage"});
 
@@ -57,7 +56,7 @@ PageBorderSide ToPageBorder(const BorderSide& side, const Theme& theme)
 }
 
 /// The host shows every page number, and those in a format that it lacks as decimal ones.
-HostListKind PageNumberStyle(std::u16string_view format)
+HostListKind HostPageNumberStyle(std::u16string_view format)
 {
     const HostListKind style = kListKindNames.Find(format).value_or(HostListKind::kNone);
     return style == HostListKind::kNone ? HostListKind::kDecimal : style;
@@ -138,7 +137,7 @@ void SectionReader::ReadColumn(SectionRecord& section) const
 void SectionReader::ReadPageNumbering(SectionRecord& section) const
 {
     if (const auto format = sax_.FindAttribute(w::fmt))
-        section.pageNumberFormat = PageNumberStyle(*format);
+        section.pageNumberFormat = HostPageNumberStyle(*format);
     if (const auto start = sax_.FindAttribute(w::start)) {
         section.firstPageNumber = ParseInt32(*start).value_or(1);
         section.restartsPageNumbers = true;

@@ -41,19 +41,34 @@ void BookmarkReader::OnBookmarkEnd()
         builder_.Bookmarks().End(*id, builder_.Length());
 }
 
+void BookmarkReader::GiveUpPlace()
+{
+    while (hostFields_.EndsWithBookmark()) {
+        const FieldId field = builder_.LastRun()->format.field.id;
+        hostFields_.DropHostField(field);
+        displaced_.insert(field);
+    }
+}
+
 void BookmarkReader::FlushBookmarks()
 {
     std::optional<std::uint32_t> lastMarker;
     for (const PendingBookmark& bookmark : builder_.Bookmarks().Take()) {
-        const bool becomesRange = WantsRanges() && bookmark.end > bookmark.start;
+        const bool becomesRange = BecomesRange(bookmark);
         if (!bookmark.end || becomesRange || bookmark.start == lastMarker)
-            hostFields_.DropHostField(bookmark.field, true);
+            hostFields_.DropHostField(bookmark.field);
         else if (bookmark.field != 0)
             lastMarker = bookmark.start;
 
         if (becomesRange)
             builder_.AddBookmarkRange(bookmark.start, *bookmark.end, bookmark.name);
     }
+    displaced_.clear();
+}
+
+bool BookmarkReader::BecomesRange(const PendingBookmark& bookmark) const
+{
+    return WantsRanges() && bookmark.end && (bookmark.end > bookmark.start || displaced_.contains(bookmark.field));
 }
 
 bool BookmarkReader::WantsRanges() const

@@ -3,6 +3,7 @@
 
 #include "import/story/story_runs.h"
 
+#include <set>
 #include <string_view>
 
 namespace zk {
@@ -11,6 +12,7 @@ class HostFields;
 class SaxCore;
 class StoryBuilder;
 struct ImportOptions;
+struct PendingBookmark;
 struct StoryState;
 
 class BookmarkReader {
@@ -25,10 +27,15 @@ public:
     void OnBookmarkStart();
     void OnBookmarkEnd();
 
+    /// Removes the markers that the story ends with, so that another can stand there. Their bookmarks become ranges,
+    /// even empty ones, for a host that takes ranges.
+    void GiveUpPlace();
+
     /// At the end of a story, before its final paragraph unless that is written already.
     void FlushBookmarks();
 
 private:
+    bool BecomesRange(const PendingBookmark& bookmark) const;
     bool WantsRanges() const;
     bool IsColumnBookmark() const;
 
@@ -40,6 +47,7 @@ private:
     StoryState& story_;
     StoryBuilder& builder_;
     HostFields& hostFields_;
+    std::set<FieldId> displaced_; ///< The markers that gave up their place.
 };
 
 } // namespace zk

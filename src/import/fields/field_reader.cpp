@@ -18,10 +18,8 @@ bool FieldReader::AdmitContent()
     FieldStackEntry* field = stack_.Innermost();
     if (!field)
         return true;
-    if (std::exchange(field->restylesMarker, false)) {
-        fonts_.RecomputeFontSlot();
-        hostFields_.RestyleMarker({FieldKind::kPageNumber, FieldKind::kPageCount});
-    }
+    if (std::exchange(field->restylesMarker, false))
+        RestyleGeneratedFieldRun();
     return field->ShowsContent();
 }
 
@@ -118,10 +116,16 @@ void FieldReader::OnPageNumber()
     pages_.AddPlainPageNumber();
 }
 
+void FieldReader::RestyleGeneratedFieldRun()
+{
+    fonts_.RecomputeFontSlot();
+    hostFields_.RestyleMarker();
+}
+
 void FieldReader::RestyleBookmarkCarrierRun()
 {
-    if (stack_.Empty())
-        hostFields_.RestyleMarker({FieldKind::kBookmark});
+    if (stack_.Empty() && hostFields_.EndsWithBookmark())
+        hostFields_.RestyleMarker();
 }
 
 void FieldReader::ClearFieldStack()

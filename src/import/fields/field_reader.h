@@ -50,6 +50,7 @@ private:
     void EndInstruction(FieldStackEntry& field, FieldState next);
     void ReadResultOfElement(const FieldStackEntry& field);
     void EndElement();
+    void RestyleGeneratedFieldRun();
 
     SaxCore& sax_;
     HostFields& hostFields_;

@@ -8,9 +8,14 @@ namespace {
 
 Flags<EmptyField> WhenEmpty(FieldType type)
 {
-    if (type == FieldType::kHyperlink)
-        return EmptyField::kIsDropped;
-    return IsFormField(type) ? EmptyField::kTakesEmptyRun : Flags<EmptyField>();
+    switch (type) {
+    case FieldType::kHyperlink: return EmptyField::kIsDropped;
+    case FieldType::kFormText: return EmptyField::kTakesEmptyRun;
+    // These never have text, and yet hold an answer.
+    case FieldType::kFormCheckBox:
+    case FieldType::kFormDropDown: return {EmptyField::kTakesEmptyRun, EmptyField::kGetsSpace};
+    default: return {};
+    }
 }
 
 } // namespace

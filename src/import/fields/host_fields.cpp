@@ -3,7 +3,7 @@
 #include "import/story/run_output.h"
 #include "import/story/story_builder.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace zk {
 
@@ -28,10 +28,8 @@ void HostFields::CloseHostField(Flags<EmptyField> whenEmpty)
     runs_.FlushRun();
     const StoryRun* last = builder_.LastRun();
     const bool carried = last && last->format.field.id == id;
-    if (!carried && !MarkEmptyField(whenEmpty)) {
+    if (!carried && !MarkEmptyField(whenEmpty))
         builder_.RemoveFieldRecord(id);
-        GiveBack(id);
-    }
     runs_.SetOpenField({});
 }
 
@@ -46,9 +44,11 @@ bool HostFields::MarkEmptyField(Flags<EmptyField> whenEmpty)
             builder_.Runs().SetLastField(Current());
             return true;
         }
-        if (!whenEmpty.Has(EmptyField::kGetsSpace))
+        // A bookmark's marker may yet go. If it stays, the end of the story takes away the one behind it.
+        if (whenEmpty.Has(EmptyField::kGetsSpace))
+            builder_.Append(u' ');
+        else if (!EndsWithBookmark())
             return false;
-        builder_.Append(u' ');
     }
     runs_.FlushFinalRun();
     return true;
@@ -63,31 +63,24 @@ FieldId HostFields::AddMarker(FieldRecord record)
     return id;
 }
 
-void HostFields::RestyleMarker(std::initializer_list<FieldKind> kinds)
+bool HostFields::EndsWithBookmark() const
 {
-    const FieldKind kind = builder_.TrailingFieldRunKind().value_or(FieldKind::kNone);
-    if (Current() || builder_.HasPendingText() || std::ranges::find(kinds, kind) == kinds.end())
+    return builder_.TrailingFieldRunKind() == FieldKind::kBookmark;
+}
+
+void HostFields::RestyleMarker()
+{
+    if (Current() || builder_.HasPendingText() || !builder_.TrailingFieldRunKind())
         return;
     runs_.SetOpenField(builder_.LastRun()->format.field);
-    builder_.Runs().RemoveLast();
     runs_.FlushFinalRun();
     runs_.SetOpenField({});
+    builder_.Runs().MergeLastRuns();
 }
 
-void HostFields::DropHostField(FieldId id, bool dropEmpty)
+void HostFields::DropHostField(FieldId id)
 {
-    if (id == 0)
-        return;
-    if (id == Current().id)
-        runs_.SetOpenField({});
-    builder_.RemoveField(id, dropEmpty);
-    GiveBack(id);
-}
-
-void HostFields::GiveBack(FieldId id)
-{
-    if (id == lastId_)
-        --lastId_;
+    builder_.RemoveField(id, true);
 }
 
 void HostFields::Reset()

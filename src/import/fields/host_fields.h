@@ -6,7 +6,6 @@
 #include "import/story/story_runs.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace zk {
 
@@ -36,11 +35,14 @@ public:
     /// Adds a field that covers no text, with the empty run that marks its place. No field may be open.
     FieldId AddMarker(FieldRecord record);
 
-    /// Makes the story's last run again in the current run format, when it is a marker of one of these kinds.
-    void RestyleMarker(std::initializer_list<FieldKind> kinds);
+    /// Whether the story's last run is the marker of a bookmark.
+    bool EndsWithBookmark() const;
 
-    /// Takes a field, open or not, out of the story. With `dropEmpty`, a marker that was its only run goes too.
-    void DropHostField(FieldId id, bool dropEmpty);
+    /// Gives the current run format to the marker that the story ends with, if it does.
+    void RestyleMarker();
+
+    /// Takes a closed field out of the story, with its marker. Its id is not given out again.
+    void DropHostField(FieldId id);
 
     /// For the next story, which numbers its fields from 1 again.
     void Reset();
@@ -48,7 +50,6 @@ public:
 private:
     /// False when the field is to go.
     bool MarkEmptyField(Flags<EmptyField> whenEmpty);
-    void GiveBack(FieldId id);
 
     StoryBuilder& builder_;
     RunOutput& runs_;

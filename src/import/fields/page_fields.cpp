@@ -2,6 +2,7 @@
 
 #include "core/fields/page_field_value.h"
 #include "core/narrow.h"
+#include "import/fields/bookmark_reader.h"
 #include "import/fields/format_switches.h"
 #include "import/fields/host_fields.h"
 #include "import/formats/host_format_maker.h"
@@ -45,9 +46,7 @@ bool PageFields::MakeRoom()
 {
     if (!story_.InHeaderFooter() || (hostFields_.Current() && !controls_.ForceEndContentControl()))
         return false;
-    // The bookmark still knows this id, which must therefore not be given out again.
-    while (builder_.TrailingFieldRunKind() == FieldKind::kBookmark)
-        builder_.RemoveField(builder_.LastRun()->format.field.id, true);
+    bookmarks_.GiveUpPlace();
     return !builder_.TrailingFieldRunKind();
 }
 

@@ -9,6 +9,7 @@
 
 namespace zk {
 
+class BookmarkReader;
 class ContentControlImport;
 class HostFields;
 class HostFormatMaker;
@@ -19,9 +20,9 @@ struct StoryState;
 class PageFields {
 public:
     PageFields(StoryState& story, const SectionList& sections, StoryBuilder& builder, HostFields& hostFields,
-               HostFormatMaker& formatMaker, ContentControlImport& controls)
-        : story_(story), sections_(sections), builder_(builder), hostFields_(hostFields), formatMaker_(formatMaker),
-          controls_(controls)
+               BookmarkReader& bookmarks, HostFormatMaker& formatMaker, ContentControlImport& controls)
+        : story_(story), sections_(sections), builder_(builder), hostFields_(hostFields), bookmarks_(bookmarks),
+          formatMaker_(formatMaker), controls_(controls)
     {
     }
 
@@ -40,6 +41,7 @@ private:
     const SectionList& sections_;
     StoryBuilder& builder_;
     HostFields& hostFields_;
+    BookmarkReader& bookmarks_;
     HostFormatMaker& formatMaker_;
     ContentControlImport& controls_;
 };

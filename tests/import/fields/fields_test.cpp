@@ -1,3 +1,4 @@
+#include "support/export.h"
 #include "support/fields.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,14 @@ TEST(Fields, NestedOnesLeaveAtMostTheirText)
               "{7 IF|a||:x}");
     EXPECT_EQ(Read("<w:fldSimple w:instr='DATE'>" + FieldChar("end") + RunXml("x") + "</w:fldSimple>"), "{7 DATE||:x}");
     EXPECT_EQ(Read(FieldChar("end") + FieldChar("separate") + InstrText("x")), "x");
+}
+
+TEST(Fields, AnEmptyOneNeedsAPlaceThatNoOtherMarkerKeeps)
+{
+    const std::string entry = FieldXml("XE a");
+    EXPECT_EQ(Read(entry + FieldXml("XE b")), "{7 XE|a||:}");
+    EXPECT_EQ(Read(BookmarkXml(1, "n") + entry), "{4 n|:}");
+    EXPECT_EQ(Read(BookmarkXml(1, "range", entry + RunXml("x"))), "{7 XE|a||:}x");
 }
 
 TEST(Fields, OneThatNeverEndsSwallowsNothing)
@@ -190,6 +199,15 @@ TEST(PageFields, ReplaceTheirResultInAFooter)
         EXPECT_EQ(Outline(ReadFooter(content)), outline);
 }
 
+TEST(PageFields, TurnTheBookmarkAtTheirPlaceIntoARange)
+{
+    Docx docx("<w:p/><w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>");
+    docx.Footer("f", ParagraphXml(RunXml("x") + BookmarkXml(1, "n") + FieldXml("PAGE", RunXml("9"))));
+    const Xml footer = RoundTrip(docx).Part("word/footer0001.xml");
+    EXPECT_EQ(footer.Value("//w:bookmarkStart/@w:name"), "n");
+    EXPECT_EQ(footer.Count("//w:instrText"), 1u);
+}
+
 TEST(PageFields, TakeTheFormatOfTheirResultAndTheAlignmentOfTheirFrame)
 {
     const std::string bold = RunXml("9", "<w:b/>");
@@ -240,6 +258,16 @@ TEST(Bookmarks, ThatCoverTextBecomeRangesOnRequest)
     EXPECT_EQ(range.start, 1u);
     EXPECT_EQ(range.end, 3u);
     EXPECT_EQ(stream.docData.strings.GetAt(range.name), u"r");
+}
+
+TEST(Bookmarks, AnEmptyStoryOutlastsTheLossOfItsMarkers)
+{
+    const std::string unended = "<w:bookmarkStart w:id='1' w:name='a'/><w:bookmarkStart w:id='2' w:name='b'/>";
+    for (const std::uint32_t flags : {kLinks, kLinks | kRanges}) {
+        const DecodedStream stream = ImportBody(ParagraphXml(unended), flags);
+        ASSERT_EQ(stream.runs.size(), 1u);
+        EXPECT_EQ(stream.runs.front().fieldId, 0u);
+    }
 }
 
 TEST(Bookmarks, AMarkerBeforeAnyRunTakesTheFormatOfTheParagraphMark)

@@ -14,8 +14,6 @@ constexpr std::size_t kUnitLength = 2;
 constexpr auto kEmuPerUnit = MakeVocabulary<std::int32_t>(
     {{u"cm", 360000}, {u"in", kEmuPerInch}, {u"mm", 36000}, {u"pc", 152400}, {u"pi", 152400}, {u"pt", kEmuPerPoint}});
 
-constexpr std::int64_t kMinCoordinate = -27273042329600;
-constexpr std::int64_t kMaxCoordinate = 27273042316900;
 constexpr std::int32_t kMaxLineWidth = 20116800;
 
 template <class T = std::int32_t>

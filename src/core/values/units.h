@@ -3,6 +3,7 @@
 
 #include "core/values/arithmetic.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zk {
@@ -16,16 +17,20 @@ inline constexpr std::int32_t kEmuPerPoint = 12700;
 inline constexpr std::int32_t kEmuPerInch = 914400;
 inline constexpr std::int32_t kHimetricPerInch = 2540; ///< Hundredths of a millimetre.
 
+/// The range of a coordinate in DrawingML, in EMU.
+inline constexpr std::int64_t kMinCoordinate = -27273042329600;
+inline constexpr std::int64_t kMaxCoordinate = 27273042316900;
+
 inline constexpr std::int32_t kOnePercent = 1000; ///< DrawingML counts thousandths of a percent.
 inline constexpr std::int32_t kHundredPercent = 100 * kOnePercent;
 inline constexpr std::int32_t kOneDegree = 60000;
 inline constexpr std::int32_t kFullTurn = 360 * kOneDegree;
 inline constexpr std::int32_t kFixedOne = 0x10000; ///< 1.0 as a 16.16 fraction.
 
-/// To the nearest twip on either side of zero, saturated.
+/// Adds half a twip and truncates: a length goes to the nearest twip, a negative offset towards zero. Saturates.
 constexpr std::int32_t EmuToTwips(std::int64_t emu)
 {
-    return MulDiv(emu, 1, kEmuPerTwip);
+    return Saturate<std::int32_t>((std::min(emu, kMaxCoordinate) + kEmuPerTwip / 2) / kEmuPerTwip);
 }
 constexpr std::int64_t TwipsToEmu(std::int64_t twips)
 {

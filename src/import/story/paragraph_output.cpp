@@ -23,13 +23,15 @@ void ParagraphOutput::EndParagraph()
         AppendParagraphMark();
 }
 
-/// The break takes the place of an empty paragraph, unless its section would be left without any.
+/// The break takes the place of an empty paragraph, unless its section would be left without any, or a drawing that
+/// floats in it would pass to the next section.
 void ParagraphOutput::EndWithSectionBreak()
 {
     const bool sectionIsEmpty = builder_.Length() == builder_.LastSectionEnd();
+    const bool holdsDrawing = story_.paragraph.holdsDrawing || builder_.EndsWithDrawingAt(builder_.Length() + 1);
     if (builder_.Length() == 0 && CanBeFinal())
         AppendFinalMark();
-    else if (sectionIsEmpty || story_.paragraph.holdsDrawing || ParagraphHasText())
+    else if (sectionIsEmpty || holdsDrawing || ParagraphHasText())
         AppendParagraphMark();
     EndSection();
 }

@@ -159,11 +159,15 @@ void StoryBuilder::BeginRangePermission(std::int32_t id, std::uint32_t editor, s
         permissions_.Drop(*permission);
 }
 
-std::uint32_t StoryBuilder::EndCell()
+bool StoryBuilder::EndsWithDrawingAt(std::uint32_t position) const
 {
     const auto& drawings = story_.drawingObjects;
-    const bool anchorsDrawing = !drawings.empty() && drawings.back()->place.objectNumber == Length();
-    if (tableEnd_ && Length() == *tableEnd_ + 1 && !anchorsDrawing)
+    return !drawings.empty() && drawings.back()->place.objectNumber == position;
+}
+
+std::uint32_t StoryBuilder::EndCell()
+{
+    if (tableEnd_ && Length() == *tableEnd_ + 1 && !EndsWithDrawingAt(Length()))
         DeleteText(TextDeletion({TextRange{Length(), Length()}}));
     ClearTableEnd();
     return Length();

@@ -108,6 +108,9 @@ public:
     std::vector<std::shared_ptr<CFObj>>& InlineObjects() { return story_.inlineObjects; }
     std::vector<std::shared_ptr<CFIShape>>& DrawingObjects() { return story_.drawingObjects; }
 
+    /// Whether the last drawing object is anchored at this position.
+    bool EndsWithDrawingAt(std::uint32_t position) const;
+
     // Tables
 
     void MarkTableEnd() { tableEnd_ = Length(); }

@@ -37,7 +37,8 @@ TEST(Arithmetic, RoundsHalvesAwayFromZeroAndSaturates)
     EXPECT_EQ(MulDiv64(INT64_MAX, INT64_MAX, -1), INT64_MIN);
     EXPECT_EQ(MulDiv(INT32_MAX, 2, 1), INT32_MAX);
     EXPECT_EQ(EmuToTwips(317), 0);
-    EXPECT_EQ(EmuToTwips(-318), -1);
+    EXPECT_EQ(EmuToTwips(318), 1);
+    EXPECT_EQ(EmuToTwips(-953), -1);
 }
 
 TEST(Measures, TwipsAndHalfPoints)

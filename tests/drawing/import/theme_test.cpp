@@ -128,6 +128,23 @@ TEST(Theme, StylesAreNumberedFromOneAndBackgroundsFromAThousandAndOne)
         EXPECT_TRUE(!theme.FindFillStyle(idx) && !theme.FindLineStyle(idx)) << idx;
 }
 
+TEST(Theme, StylesCannotMultiplyTheWorkOfEveryShape)
+{
+    std::string stops, transforms, dashes;
+    for (int i = 0; i < 100; ++i) {
+        transforms += "<a:inv/>";
+        dashes += "<a:ds d='1' sp='1'/>";
+        stops += Stop(i, "<a:schemeClr val='phClr'>" + transforms + "</a:schemeClr>");
+    }
+    const CT_LineProperties line = ReadLine("<a:ln><a:gradFill><a:gsLst>" + stops + "</a:gsLst></a:gradFill><a:custDash>" +
+                                            dashes + "</a:custDash></a:ln>");
+
+    const CT_GradientStopList& kept = *std::get<CT_GradientFillProperties>(line.fill).gsLst;
+    EXPECT_EQ(kept.size(), 64u);
+    EXPECT_EQ(kept.back().color.modifiers.size(), 16u);
+    EXPECT_EQ(std::get<CT_DashStopList>(line.dash).size(), 64u);
+}
+
 TEST(DrawingColors, ElementsAndTransformsGiveTheirColours)
 {
     const std::pair<std::string, std::optional<std::uint32_t>> cases[] = {

@@ -15,7 +15,7 @@ using namespace ooxml;
 
 void DrawingReader::BeginDrawing()
 {
-    sax_.PushHandlers({this, &DrawingReader::ReadDrawingChild}, {&shapes_, &ShapeBuilder::ReleaseRootShape});
+    sax_.PushHandlers({this, &DrawingReader::ReadDrawingChild}, {this, &DrawingReader::EndDrawingChild});
 }
 
 void DrawingReader::ReadDrawingChild()
@@ -24,6 +24,11 @@ void DrawingReader::ReadDrawingChild()
     case wp::inline_: return BeginInline();
     case wp::anchor: return BeginAnchor();
     }
+}
+
+void DrawingReader::EndDrawingChild()
+{
+    shapes_.ReleaseRootShape();
 }
 
 void DrawingReader::BeginInline()
@@ -78,7 +83,7 @@ void DrawingReader::ReadFrameChild(CFIShape& shape, DrawingFrame& frame)
     switch (sax_.Element().Transitional()) {
     case wp::extent: frame.extent = ReadSize(sax_); return;
     case wp::docPr: return identities_.ReadDrawingProperties(frame.docPr);
-    case wp::cNvGraphicFramePr: return ReadChildLocks(sax_, a::graphicFrameLocks, *shape.object);
+    case wp::cNvGraphicFramePr: return ReadGraphicFrameLocks(sax_, *shape.object);
     }
 }
 

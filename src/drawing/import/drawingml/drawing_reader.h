@@ -25,6 +25,7 @@ public:
 
 private:
     void ReadDrawingChild();
+    void EndDrawingChild();
     void BeginInline();
     void BeginAnchor();
     void ReadInlineChild();

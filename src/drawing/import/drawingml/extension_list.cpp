@@ -14,7 +14,6 @@ bool IsControlExtension(XmlElement entry, NameToken holder, ObjectKind kind)
     switch (holder.Transitional()) {
     case pic::cNvPicPr: return EqualNoCase(uri, kPictureControlExtension);
     case wps::wsp:
-    case wpg::wgp:
     case wpc::wpc: return kind == ObjectKind::kDrawing && EqualNoCase(uri, kShapeControlExtension);
     default: return false;
     }

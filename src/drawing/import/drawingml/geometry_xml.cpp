@@ -89,7 +89,7 @@ void WriteAdjustHandles(CQevDomNode list, const CT_AdjustHandleList& handles)
         std::visit(write, handle);
 }
 
-void WriteConnectionSites(CQevDomNode list, const CT_ConnectionSiteList& sites)
+void WriteConnectionSiteList(CQevDomNode list, const CT_ConnectionSiteList& sites)
 {
     for (const CT_ConnectionSite& site : sites) {
         if (!IsChosen(site.ang) || !IsComplete(site.pos))
@@ -164,7 +164,7 @@ void WriteCustomGeometry(CQevDomNode element, const CT_CustomGeometry2D& geometr
     if (geometry.ahLst)
         WriteAdjustHandles(element.AddChild(StrictA(attr::ahLst)), *geometry.ahLst);
     if (geometry.cxnLst)
-        WriteConnectionSites(element.AddChild(StrictA(attr::cxnLst)), *geometry.cxnLst);
+        WriteConnectionSiteList(element.AddChild(StrictA(attr::cxnLst)), *geometry.cxnLst);
     if (geometry.rect)
         WriteGeomRect(element, *geometry.rect);
     const CQevDomNode paths = element.AddChild(StrictA(attr::pathLst));

@@ -41,6 +41,14 @@ void StoreAsDrawing(CFIShape& shape)
     shape.SetKind(ObjectKind::kDrawing);
 }
 
+/// The members will lie in the space of the group's own transform.
+void FinishGroup(CFIShape& shape)
+{
+    const CT_GroupTransform2D& xfrm = shape.group->xfrm;
+    shape.childSpace = {0, 0, EmuToTwips(xfrm.ext.cx), EmuToTwips(xfrm.ext.cy)};
+    shape.childSpace.MoveBy(EmuToTwips(xfrm.off.x), EmuToTwips(xfrm.off.y));
+}
+
 const CT_NonVisualDrawingProps* OwnIdentity(const CFIShape& shape)
 {
     if (shape.picture)
@@ -146,6 +154,7 @@ bool GraphicFinisher::EndGroup(CFIShape& shape)
 {
     if (shape.children.empty())
         return false;
+    FinishGroup(shape);
     TransformMembers(shape);
     if (shape.parent) {
         PassMembersToParent(shape);

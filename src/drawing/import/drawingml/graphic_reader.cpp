@@ -126,7 +126,7 @@ void GraphicReader::ReadPictureChild(CFIShape& shape)
     case pic::nvPicPr: return sax_.PushChildHandler([this, &shape] { ReadNonVisualPictureChild(shape); });
     case pic::blipFill: return fills_.ReadBlipFill(shape.picture->blipFill);
     case pic::spPr:
-    case a::spPr: return properties_.ReadShapeProperties(shape.picture->spPr);
+    case a::spPr: return properties_.ReadShapePropertiesAttributes(shape.picture->spPr);
     }
 }
 
@@ -155,7 +155,7 @@ void GraphicReader::ReadShapeChild(CFIShape& shape)
         model.cNvSpPr.emplace().txBox = OwnAttributes(sax_).Flag(attr::txBox).value_or(false);
         return ReadChildLocks(sax_, a::spLocks, model.cNvSpPr->spLocks);
     case wps::cNvCnPr: return ReadChildLocks(sax_, a::cxnSpLocks, model.cNvCnPr.emplace().cxnSpLocks);
-    case wps::spPr: return properties_.ReadShapeProperties(model.spPr);
+    case wps::spPr: return properties_.ReadShapePropertiesAttributes(model.spPr);
     case wps::style: return styles_.BeginShapeStyle(shape);
     case wps::txbx:
     case kOldTextBox: return BeginTextBox(sax_, shape);
@@ -193,10 +193,13 @@ void GraphicReader::ReadCanvasChild(CFIShape& shape)
 
 void GraphicReader::ReadExtensionList(CFIShape& shape, NameToken holder)
 {
-    sax_.PushChildHandler([this, &shape, holder] {
-        if (IsControlExtension(sax_.Current(), holder, shape.kind))
-            sax_.PushChildHandler([this, &shape] { controls_.ReadVorlixElement(*shape.object); });
-    });
+    sax_.PushChildHandler([this, &shape, holder] { OnExtensionEntry(shape, holder); });
+}
+
+void GraphicReader::OnExtensionEntry(CFIShape& shape, NameToken holder)
+{
+    if (IsControlExtension(sax_.Current(), holder, shape.kind))
+        sax_.PushChildHandler([this, &shape] { controls_.ReadVorlixElement(*shape.object); });
 }
 
 } // namespace zk

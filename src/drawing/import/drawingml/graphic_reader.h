@@ -44,6 +44,7 @@ private:
     void ReadCanvasChild(CFIShape& shape);
 
     void ReadExtensionList(CFIShape& shape, NameToken holder);
+    void OnExtensionEntry(CFIShape& shape, NameToken holder);
 
     SaxCore& sax_;
     ShapeBuilder& shapes_;

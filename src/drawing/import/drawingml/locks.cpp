@@ -43,10 +43,10 @@ void ReadChildLocks(SaxCore& sax, NameToken name, std::optional<ooxml::Locks>& l
     });
 }
 
-void ReadChildLocks(SaxCore& sax, NameToken name, CFObj& record)
+void ReadGraphicFrameLocks(SaxCore& sax, CFObj& record)
 {
-    sax.PushChildHandler([&sax, name, &record] {
-        if (sax.Element().Transitional() == name)
+    sax.PushChildHandler([&sax, &record] {
+        if (sax.Element().Transitional() == a::graphicFrameLocks)
             ApplyLocks(record, ReadLocks(sax));
     });
 }

@@ -15,8 +15,8 @@ ooxml::Locks ReadLocks(const SaxCore& sax);
 /// Accepts the current element for the sake of its locking child `name`.
 void ReadChildLocks(SaxCore& sax, NameToken name, std::optional<ooxml::Locks>& locks);
 
-/// The same where only the host's two locks matter: they go straight to the record.
-void ReadChildLocks(SaxCore& sax, NameToken name, CFObj& record);
+/// The start of `wp:cNvGraphicFramePr`, where only the host's two locks matter: they go straight to the record.
+void ReadGraphicFrameLocks(SaxCore& sax, CFObj& record);
 
 /// Adds to the record the two locks that the host knows.
 void ApplyLocks(CFObj& record, ooxml::Locks locks);

@@ -12,10 +12,6 @@ using namespace ooxml;
 
 namespace {
 
-/// The range of a coordinate in DrawingML.
-constexpr std::int64_t kMinCoordinate = -27273042329600;
-constexpr std::int64_t kMaxCoordinate = 27273042316900;
-
 /// Maps one axis of a group's child space to the group's own place on that axis.
 struct AxisMapping {
     std::int64_t offset;
@@ -49,9 +45,6 @@ void Detach(CFIShape& member)
 void TransformMembers(CFIShape& group)
 {
     const CT_GroupTransform2D& space = group.group->xfrm;
-    group.childSpace = {0, 0, EmuToTwips(space.ext.cx), EmuToTwips(space.ext.cy)};
-    group.childSpace.MoveBy(EmuToTwips(space.off.x), EmuToTwips(space.off.y));
-
     const AxisMapping x{space.off.x, space.ext.cx, space.chOff.x, space.chExt.cx};
     const AxisMapping y{space.off.y, space.ext.cy, space.chOff.y, space.chExt.cy};
     for (const auto& member : group.children) {

@@ -51,13 +51,13 @@ CT_TextBodyProperties ReadBodyAttributes(const OwnAttributes& attributes)
 
 } // namespace
 
-void ShapePropertiesReader::ReadShapeProperties(CT_ShapeProperties& properties)
+void ShapePropertiesReader::ReadShapePropertiesAttributes(CT_ShapeProperties& properties)
 {
     properties.bwMode = OwnAttributes(sax_).Enum(attr::bwMode, kBlackWhiteModeNames);
-    sax_.PushChildHandler([this, &properties] { OnShapeProperty(properties); });
+    sax_.PushChildHandler([this, &properties] { ReadShapeProperties(properties); });
 }
 
-void ShapePropertiesReader::OnShapeProperty(CT_ShapeProperties& properties)
+void ShapePropertiesReader::ReadShapeProperties(CT_ShapeProperties& properties)
 {
     switch (sax_.Element().Transitional()) {
     case a::xfrm: return ReadTransform(sax_, properties.xfrm.emplace());

@@ -17,13 +17,13 @@ public:
     }
 
     // Start handlers. The record must stay where it is until the element ends.
-    void ReadShapeProperties(ooxml::CT_ShapeProperties& properties); ///< `pic:spPr` or `wps:spPr`
+    void ReadShapePropertiesAttributes(ooxml::CT_ShapeProperties& properties); ///< `pic:spPr` or `wps:spPr`
     void ReadBodyProperties(ooxml::CT_TextBodyProperties& body);     ///< `wps:bodyPr`
     void ReadBackground(ooxml::CT_BackgroundFormatting& background); ///< `wpc:bg`
     void ReadWholeFormatting(ooxml::CT_WholeE2oFormatting& whole);   ///< `wpc:whole`
 
 private:
-    void OnShapeProperty(ooxml::CT_ShapeProperties& properties);
+    void ReadShapeProperties(ooxml::CT_ShapeProperties& properties);
 
     SaxCore& sax_;
     FillReader& fills_;

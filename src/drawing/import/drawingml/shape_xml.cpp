@@ -120,6 +120,21 @@ void WriteBodyProperties(CQevDomNode element, const CT_TextBodyProperties& body)
     element.SetAttribute(attr::compatLnSpc, body.compatLnSpc);
 }
 
+/// A text box becomes a frame and is never stored, so there is no `txBox` to write.
+void WriteNonVisualShapeProps(CQevDomNode element, const CT_NonVisualDrawingShapeProps& properties)
+{
+    if (properties.spLocks)
+        WriteLocks(element.AddChild(StrictA(attr::spLocks)), *properties.spLocks);
+}
+
+void WriteNonVisualConnectorProps(CQevDomNode element, const CT_NonVisualConnectorProperties& properties)
+{
+    if (auto locks = properties.cxnSpLocks) {
+        locks->Clear(Lock::kNoTextEdit);
+        WriteLocks(element.AddChild(StrictA(attr::cxnSpLocks)), *locks);
+    }
+}
+
 void WriteNonVisualProperties(CQevDomNode shape, const CT_WordprocessingShape& model)
 {
     if (model.cNvPr) {
@@ -127,18 +142,10 @@ void WriteNonVisualProperties(CQevDomNode shape, const CT_WordprocessingShape& m
         element.SetAttribute(attr::id, model.cNvPr->id).SetAttribute(attr::name, model.cNvPr->name);
         SetIfTrue(element, attr::hidden, model.cNvPr->hidden);
     }
-    if (model.cNvSpPr) {
-        const CQevDomNode element = shape.AddChild(StrictWp(attr::cNvSpPr));
-        if (model.cNvSpPr->spLocks)
-            WriteLocks(element.AddChild(StrictA(attr::spLocks)), *model.cNvSpPr->spLocks);
-    }
-    if (model.cNvCnPr) {
-        const CQevDomNode element = shape.AddChild(StrictWp(attr::cNvCnPr));
-        if (auto locks = model.cNvCnPr->cxnSpLocks) {
-            locks->Clear(Lock::kNoTextEdit);
-            WriteLocks(element.AddChild(StrictA(attr::cxnSpLocks)), *locks);
-        }
-    }
+    if (model.cNvSpPr)
+        WriteNonVisualShapeProps(shape.AddChild(StrictWp(attr::cNvSpPr)), *model.cNvSpPr);
+    if (model.cNvCnPr)
+        WriteNonVisualConnectorProps(shape.AddChild(StrictWp(attr::cNvCnPr)), *model.cNvCnPr);
 }
 
 void WriteShapeElement(CQevDomNode parent, const CT_WordprocessingShape& model, Offset offset)

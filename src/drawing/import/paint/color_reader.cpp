@@ -68,14 +68,13 @@ void ColorReader::BeginColorChoice(DrawingColor& color, Handler onEnd)
 
 void ColorReader::ReadColorChoice(DrawingColor& color)
 {
-    const OwnAttributes attributes(sax_);
     switch (sax_.Element().Transitional()) {
     case a::hslClr: ReadHslColor(color); break;
-    case a::prstClr: SetIfGiven(color, attributes.Parsed(attr::val, ParsePresetColor)); break;
+    case a::prstClr: SetIfGiven(color, OwnAttributes(sax_).Parsed(attr::val, ParsePresetColor)); break;
     case a::schemeClr: ReadSchemeColor(color); break;
     case a::scrgbClr: ReadScRgbColor(color); break;
     case a::srgbClr: SetIfGiven(color, sax_.ReadHexColorVal()); break;
-    case a::sysClr: SetIfGiven(color, attributes.Parsed(attr::val, LookupSystemColor)); break;
+    case a::sysClr: ReadSystemColor(color); break;
     default: return;
     }
     if (color.source == DrawingColor::Source::kNone)
@@ -115,6 +114,12 @@ void ColorReader::ReadSchemeColor(DrawingColor& color) const
     color = theme_.SlotColor(*slot);
     if (slot == ThemeSlot::kNone)
         color.source = DrawingColor::Source::kPlaceholder;
+}
+
+/// The colour of this machine, not the one that `lastClr` remembers of the writer's.
+void ColorReader::ReadSystemColor(DrawingColor& color) const
+{
+    SetIfGiven(color, OwnAttributes(sax_).Parsed(attr::val, LookupSystemColor));
 }
 
 void ColorReader::ReadColorTransform(DrawingColor& color) const

@@ -22,6 +22,7 @@ private:
     void ReadHslColor(DrawingColor& color) const;
     void ReadScRgbColor(DrawingColor& color) const;
     void ReadSchemeColor(DrawingColor& color) const;
+    void ReadSystemColor(DrawingColor& color) const;
     void ReadColorTransform(DrawingColor& color) const;
 
     SaxCore& sax_;

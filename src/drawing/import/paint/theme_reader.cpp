@@ -9,6 +9,8 @@
 #include "import/fonts/font_list.h"
 #include "package/opc/package_reader.h"
 
+#include <algorithm>
+
 namespace zk {
 namespace {
 
@@ -24,6 +26,44 @@ constexpr SlotElement kSlotElements[] = {
     {a::accent6, ThemeSlot::kAccent6}, {a::hlink, ThemeSlot::kHyperlink}, {a::folHlink, ThemeSlot::kFollowedHyperlink},
 };
 
+// A style is copied for every shape that refers to it, so its lists are cut, at far more than a real theme has.
+constexpr std::size_t kMaxStyleStops = 64;
+constexpr std::size_t kMaxStyleTransforms = 16;
+
+template <class Item>
+void Cut(std::vector<Item>& list, std::size_t limit)
+{
+    list.resize(std::min(list.size(), limit));
+}
+
+void LimitStyle(ooxml::EG_FillProperties& fill)
+{
+    using namespace ooxml;
+    if (auto* solid = std::get_if<CT_SolidColorFillProperties>(&fill)) {
+        Cut(solid->color.modifiers, kMaxStyleTransforms);
+    } else if (auto* pattern = std::get_if<CT_PatternFillProperties>(&fill)) {
+        Cut(pattern->fgClr.modifiers, kMaxStyleTransforms);
+        Cut(pattern->bgClr.modifiers, kMaxStyleTransforms);
+    } else if (auto* gradient = std::get_if<CT_GradientFillProperties>(&fill); gradient && gradient->gsLst) {
+        Cut(*gradient->gsLst, kMaxStyleStops);
+        for (CT_GradientStop& stop : *gradient->gsLst)
+            Cut(stop.color.modifiers, kMaxStyleTransforms);
+    } else if (auto* picture = std::get_if<CT_BlipFillProperties>(&fill)) {
+        picture->blip.reset(); // Its ids mean nothing outside the theme part.
+    }
+}
+
+void LimitStyles(Theme& theme)
+{
+    std::ranges::for_each(theme.fillStyles, LimitStyle);
+    std::ranges::for_each(theme.backgroundFillStyles, LimitStyle);
+    for (ooxml::CT_LineProperties& line : theme.lineStyles) {
+        LimitStyle(line.fill);
+        if (auto* dashes = std::get_if<ooxml::CT_DashStopList>(&line.dash))
+            Cut(*dashes, kMaxStyleStops);
+    }
+}
+
 } // namespace
 
 void ThemeReader::LoadThemePart()
@@ -36,6 +76,7 @@ void ThemeReader::LoadThemePart()
     theme_.SetFontIndex(ThemeFont::kMajorHAnsi, theme_.FontIndex(ThemeFont::kMajorAscii));
     theme_.SetFontIndex(ThemeFont::kMinorHAnsi, theme_.FontIndex(ThemeFont::kMinorAscii));
     theme_.CompleteColors();
+    LimitStyles(theme_);
 }
 
 void ThemeReader::ReadThemeRoot()
@@ -100,15 +141,20 @@ void ThemeReader::ReadThemeFont(ThemeFont slot)
 void ThemeReader::ReadFormatScheme()
 {
     switch (sax_.Element().Transitional()) {
-    case a::fillStyleLst: return ReadFillStyles(theme_.fillStyles);
-    case a::bgFillStyleLst: return ReadFillStyles(theme_.backgroundFillStyles);
+    case a::fillStyleLst: return sax_.PushChildHandler({this, &ThemeReader::AddFillStyle});
+    case a::bgFillStyleLst: return sax_.PushChildHandler({this, &ThemeReader::AddBackgroundFillStyle});
     case a::lnStyleLst: return sax_.PushChildHandler({this, &ThemeReader::AddLineStyle});
     }
 }
 
-void ThemeReader::ReadFillStyles(std::vector<ooxml::EG_FillProperties>& styles)
+void ThemeReader::AddFillStyle()
 {
-    sax_.PushChildHandler([this, &styles] { fills_.ReadFillChoice(styles.emplace_back()); });
+    fills_.ReadFillChoice(theme_.fillStyles.emplace_back());
+}
+
+void ThemeReader::AddBackgroundFillStyle()
+{
+    fills_.ReadFillChoice(theme_.backgroundFillStyles.emplace_back());
 }
 
 void ThemeReader::AddLineStyle()

@@ -1,7 +1,6 @@
 // Reads the theme part: its colour scheme, its major and minor fonts, and its fill and line styles.
 #pragma once
 
-#include "drawing/model/ooxml_fills.h"
 #include "drawing/model/theme_refs.h"
 
 namespace zk {
@@ -34,7 +33,8 @@ private:
     void ReadFontCollection(bool major);
     void ReadThemeFont(ThemeFont slot);
     void ReadFormatScheme();
-    void ReadFillStyles(std::vector<ooxml::EG_FillProperties>& styles);
+    void AddFillStyle();
+    void AddBackgroundFillStyle();
     void AddLineStyle();
 
     SaxCore& sax_;

@@ -52,7 +52,7 @@ std::vector<Placed> PlacedIn(const DecodedStream& stream)
 TEST(AnchoredDrawing, PositionFollowsItsReferenceAndAlignment)
 {
     const std::pair<std::string, int> cases[] = {
-        {At(-2, 0), -2},
+        {At(-2, 0), -1},
         {Horizontal("page", "<wp:posOffset>" + Emu(1500) + "</wp:posOffset>"), 500},
         {Horizontal("margin", "<wp:align>right</wp:align>"), 6000},
         {Horizontal("margin", "<wp:align>center</wp:align>"), 3000},
@@ -99,6 +99,18 @@ TEST(AnchoredDrawing, HeightsAndBehindDocGiveTheStackingOrder)
     EXPECT_GT(objects.at(0).head.zOrder, objects.at(1).head.zOrder);
     EXPECT_GE(objects.at(1).head.zOrder, 0);
     EXPECT_LT(objects.at(2).head.zOrder, 0);
+}
+
+TEST(AnchoredDrawing, StaysInTheSectionThatItsOtherwiseEmptyParagraphEnds)
+{
+    const std::string drawing = "<w:r>" + AnchoredDrawing(ShapeXml(""), "") + "</w:r>";
+    const std::string sectionBreak = "<w:sectPr/>";
+    const auto stream = ImportBody(TextParagraph("a") + ParagraphXml(drawing, sectionBreak) +
+                                   ParagraphXml(drawing + RunXml("b")) + ParagraphXml("", sectionBreak) +
+                                   TextParagraph("c") + kPage);
+
+    const HostBlock& block = stream.blocks.at(0);
+    EXPECT_THAT(TextsOf(block, block.sectionSpans), ElementsAre(u"a\n\n", u"b\n", u"c\n"));
 }
 
 TEST(AnchoredDrawing, MembersOfAGroupLieWhereAllItsTransformsPutThem)

@@ -27,10 +27,15 @@ inline constexpr std::int32_t kOneDegree = 60000;
 inline constexpr std::int32_t kFullTurn = 360 * kOneDegree;
 inline constexpr std::int32_t kFixedOne = 0x10000; ///< 1.0 as a 16.16 fraction.
 
+constexpr std::int64_t LimitCoordinate(std::int64_t emu)
+{
+    return std::clamp(emu, kMinCoordinate, kMaxCoordinate);
+}
+
 /// Adds half a twip and truncates: a length goes to the nearest twip, a negative offset towards zero. Saturates.
 constexpr std::int32_t EmuToTwips(std::int64_t emu)
 {
-    return Saturate<std::int32_t>((std::min(emu, kMaxCoordinate) + kEmuPerTwip / 2) / kEmuPerTwip);
+    return Saturate<std::int32_t>((LimitCoordinate(emu) + kEmuPerTwip / 2) / kEmuPerTwip);
 }
 constexpr std::int64_t TwipsToEmu(std::int64_t twips)
 {

@@ -3,7 +3,6 @@
 #include "drawing/model/ooxml_shapes.h"
 #include "drawing/model/shape.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zk {
@@ -19,13 +18,11 @@ struct AxisMapping {
     std::int64_t childOffset;
     std::int64_t childExtent;
 
-    static std::int64_t Limit(std::int64_t value) { return std::clamp(value, kMinCoordinate, kMaxCoordinate); }
-
     std::int64_t Length(std::int64_t length) const
     {
-        return Limit(extent > 0 && childExtent > 0 ? MulDiv64(length, extent, childExtent) : length);
+        return LimitCoordinate(extent > 0 && childExtent > 0 ? MulDiv64(length, extent, childExtent) : length);
     }
-    std::int64_t Position(std::int64_t position) const { return Limit(offset + Length(position - childOffset)); }
+    std::int64_t Position(std::int64_t position) const { return LimitCoordinate(offset + Length(position - childOffset)); }
 };
 
 std::optional<CT_Transform2D>& TransformOf(CFIShape& member)

@@ -7,7 +7,7 @@ namespace zk {
 
 class SaxCore;
 
-/// The current element's `x` and `y`; 0, 0 unless it has both.
+/// The current element's `x` and `y`, kept within the range of a coordinate; 0, 0 unless it has both.
 ooxml::CT_Point2D ReadPoint(const SaxCore& sax);
 
 /// The current element's `cx` and `cy`; 0, 0 unless both are valid.

@@ -27,6 +27,14 @@ Xml Stored(const std::string& content)
     return StoredXml(ImportBody(Between(InlineDrawing(content))));
 }
 
+TEST(ShapeXml, OffsetWithAUnitIsKeptWithinTheRangeOfACoordinate)
+{
+    const std::string far = "<a:xfrm><a:off x='10000000000000in' y='-10000000000000in'/></a:xfrm>";
+
+    EXPECT_EQ(Stored("<wpc:wpc>" + ShapeXml(far) + "</wpc:wpc>").Markup("//a:off"),
+              "<a:off x='27273042316900' y='-27273042329600'/>");
+}
+
 TEST(ShapeXml, HoldsTheShapeInTheStrictNamespacesWithItsDefaultsFilledIn)
 {
     const Xml xml = Stored(R"(<wps:wsp normalEastAsianFlow="1"><wps:cNvPr id="4" name="A &amp; B" descr="x"/>

@@ -15,8 +15,8 @@ namespace zk {
 
 enum class TextInputType { kCalculated, kCurrentDate, kCurrentTime, kDate, kNumber, kRegular };
 
-inline constexpr auto kTextInputTypes = MakeEnumVocabulary<TextInputType>(
-    {u"calculated", u"currentDate", u"currentTime", u"date", u"number", u"regular"});
+inline constexpr auto kTextInputTypes =
+    MakeEnumVocabulary<TextInputType>({u"calculated", u"currentDate", u"currentTime", u"date", u"number", u"regular"});
 
 /// What a form field shows as help or in the status line.
 struct FormFieldHint {

@@ -87,7 +87,8 @@ std::optional<HostListKind> ScanFormatSwitch(std::u16string_view arguments)
             arguments.remove_prefix(1);
         SkipBlanks(arguments);
         const std::u16string_view argument = TakeArgument(arguments);
-        const HostListKind named = name == u'*' ? kFormats.Find(NormalizeFormatSwitch(argument)).value_or(kNone) : kNone;
+        const HostListKind named =
+            name == u'*' ? kFormats.Find(NormalizeFormatSwitch(argument)).value_or(kNone) : kNone;
         if (named != kNone)
             format = named;
     }

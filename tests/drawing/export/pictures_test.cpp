@@ -41,10 +41,12 @@ TEST(PictureExport, AnInlinePictureHasItsSizeLocksAndBytes)
               "<wp:docPr id='1' name='Logo'/><a:graphic>"
               "<a:graphicData uri='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:pic><pic:nvPicPr>"
               "<pic:cNvPr id='0' name='Image 1'/><pic:cNvPicPr><a:picLocks noResize='1'/></pic:cNvPicPr></pic:nvPicPr>"
-              "<pic:blipFill><a:blip r:embed='" + id + "'/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-              "<pic:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='457200' cy='457200'/></a:xfrm>"
-              "<a:prstGeom prst='rect'><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>"
-              "</wp:inline>");
+              "<pic:blipFill><a:blip r:embed='" +
+                  id +
+                  "'/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+                  "<pic:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='457200' cy='457200'/></a:xfrm>"
+                  "<a:prstGeom prst='rect'><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>"
+                  "</wp:inline>");
     EXPECT_EQ(package.Bytes(package.TargetOf(id)), ToBytes("pixels"));
 }
 
@@ -113,14 +115,14 @@ TEST(PictureExport, AnAnchoredPictureHasItsPlaceAndNoNegativeLengths)
 
     const Xml document = Export(stream).Document();
 
-    EXPECT_THAT(document.Markup("//w:r[1]/w:drawing/*"),
-                testing::StartsWith(
-                    "<wp:anchor distT='0' distB='25400' distL='12700' distR='19050' simplePos='0' "
-                    "relativeHeight='1000000' behindDoc='1' locked='1' layoutInCell='1' allowOverlap='1' "
-                    "hidden='false'><wp:simplePos x='0' y='0'/>"
-                    "<wp:positionH relativeFrom='column'><wp:posOffset>-50800</wp:posOffset></wp:positionH>"
-                    "<wp:positionV relativeFrom='paragraph'><wp:posOffset>120650</wp:posOffset></wp:positionV>"
-                    "<wp:extent cx='914400' cy='0'/><wp:wrapSquare wrapText='bothSides'/><wp:docPr "));
+    EXPECT_THAT(
+        document.Markup("//w:r[1]/w:drawing/*"),
+        testing::StartsWith("<wp:anchor distT='0' distB='25400' distL='12700' distR='19050' simplePos='0' "
+                            "relativeHeight='1000000' behindDoc='1' locked='1' layoutInCell='1' allowOverlap='1' "
+                            "hidden='false'><wp:simplePos x='0' y='0'/>"
+                            "<wp:positionH relativeFrom='column'><wp:posOffset>-50800</wp:posOffset></wp:positionH>"
+                            "<wp:positionV relativeFrom='paragraph'><wp:posOffset>120650</wp:posOffset></wp:positionV>"
+                            "<wp:extent cx='914400' cy='0'/><wp:wrapSquare wrapText='bothSides'/><wp:docPr "));
     EXPECT_EQ(document.Value("//wp:anchor[@relativeHeight='1000001'][wp:wrapNone]/wp:positionH/wp:align"), "left");
 }
 

@@ -30,9 +30,11 @@ TEST(StoredShapeExport, AShapeIsCopiedUnderItsObjectsNameAndComesBack)
 {
     const std::string path = Path("<a:moveTo><a:pt x='0' y='1'/></a:moveTo><a:close/>");
     const std::string shape = Shape("<a:xfrm rot='' flipH='1'><a:off x='1000' y='2000'/><a:ext cx='63500' cy='127000'/>"
-                                    "</a:xfrm>" + path + "<a:gradFill/><a:ln w='9525' cap='' other='1'><a:solidFill>"
-                                    "<a:srgbClr val='FF0000'><a:alpha val='50000'/><a:tint val='1'/></a:srgbClr>"
-                                    "</a:solidFill><a:prstDash val='wavy'/></a:ln>",
+                                    "</a:xfrm>" +
+                                        path +
+                                        "<a:gradFill/><a:ln w='9525' cap='' other='1'><a:solidFill>"
+                                        "<a:srgbClr val='FF0000'><a:alpha val='50000'/><a:tint val='1'/></a:srgbClr>"
+                                        "</a:solidFill><a:prstDash val='wavy'/></a:ln>",
                                     "<wp:cNvPr id='77' name='' descr=''/><wp:cNvSpPr/>");
     StreamBuilder stream;
     HostBlock& block = stream.AddBlock(u"a");

@@ -54,17 +54,22 @@ void TableModel::BuildTableModel(const HostBlock& block)
 void TableModel::AddTable(const HostBlock& block, const HostTable& source)
 {
     Require(!source.cells.empty(), ErrInternal);
-    for (const HostCell& cell : source.cells) {
-        cells_.push_back({cell.first, cell.last, cell.x, cell.width, &block.FormatOf(cell),
-                          cell.merge.Has(HostMergeFlag::kContinuesLeft),
-                          cell.merge.Has(HostMergeFlag::kContinuesAbove)});
-    }
     CTable& table = tables_.emplace_back();
-    table.cells = std::span(cells_).last(source.cells.size());
+    table.cells = CopyTableCells(block, source);
     table.cellsPerRow = source.cellsPerRow;
     Require(table.First() != 0 && table.First() <= table.Last(), ErrInternal);
     MarkMergedCells(table);
     CollectVerticalMerges(table, mergedFormats_);
+}
+
+std::span<TableCell> TableModel::CopyTableCells(const HostBlock& block, const HostTable& table)
+{
+    for (const HostCell& cell : table.cells) {
+        cells_.push_back({cell.first, cell.last, cell.x, cell.width, &block.FormatOf(cell),
+                          cell.merge.Has(HostMergeFlag::kContinuesLeft),
+                          cell.merge.Has(HostMergeFlag::kContinuesAbove)});
+    }
+    return std::span(cells_).last(table.cells.size());
 }
 
 /// Puts each table before those nested in it. Of two with the same text, the one listed first is the outer one.

@@ -20,6 +20,7 @@ public:
 
 private:
     void AddTable(const HostBlock& block, const HostTable& table);
+    std::span<TableCell> CopyTableCells(const HostBlock& block, const HostTable& table);
     void SortTables();
     void SplitAtSectionEnds(std::span<const SectionSpan> sections);
     void LinkTables();

@@ -8,7 +8,8 @@
 namespace zk::exp {
 namespace {
 
-/// Many ranges over many cells would multiply. Beyond this many cells for each character of a block, they stay whole.
+/// Many ranges over many cells, or inside many, would multiply. Beyond this many cells for each character of a block,
+/// they stay whole.
 constexpr std::size_t kCellsPerCharacter = 64;
 
 /// The table nested directly in `outer` that holds both positions.
@@ -45,19 +46,28 @@ bool TablePermissions::Split(const MarkedRange& range)
     if (!table)
         return false;
     int depth = 1;
-    for (const CTable* child; (child = ChildHolding(*table, first, last)) && InOneRow(*child, first, last); ++depth)
+    for (const CTable* child; (child = ChildHolding(*table, first, last)) && InOneRow(*child, first, last); ++depth) {
+        if (!Spend(1))
+            return false;
         table = child;
+    }
 
     const auto from = table->FindCell(first);
     const auto to = table->FindCell(last);
     if (!from || !to || (from == to && (first != table->Cell(*from).first || last != table->Cell(*to).last)))
         return false;
 
-    const std::size_t cells = (to->row - from->row) * table->cellsPerRow + to->column + 1;
+    if (!Spend((to->row - from->row) * table->cellsPerRow + to->column + 1))
+        return false;
+    AddCells(range, *table, depth, *from, *to);
+    return true;
+}
+
+bool TablePermissions::Spend(std::size_t cells)
+{
     if (cells > cellBudget_)
         return false;
     cellBudget_ -= cells;
-    AddCells(range, *table, depth, *from, *to);
     return true;
 }
 

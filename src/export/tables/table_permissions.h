@@ -47,6 +47,7 @@ private:
 
     /// False when the range stays as it is.
     bool Split(const MarkedRange& range);
+    bool Spend(std::size_t cells);
     void AddCells(const MarkedRange& range, const CTable& table, int depth, CellPlace from, CellPlace to);
 
     const StoryState& state_;

@@ -55,6 +55,15 @@ bool FindPartner(MergeGroup& upper, const MergeGroup& lower)
     return false;
 }
 
+/// The first cell behind `lower` that has no partner above, or else the last of its row.
+std::size_t FirstUnlinkedAfter(MergeGroup upper, MergeGroup lower)
+{
+    do {
+        lower.Next();
+    } while (!lower.AtEnd() && lower.Head().verticalMerge == CellMerge::kContinue && FindPartner(upper, lower));
+    return std::min(lower.first, lower.row.cells.size() - 1);
+}
+
 /// Whether inserting cells can give both groups the same place in rows of the same length. It takes a cell to divide.
 bool CanAlign(const MergeGroup& upper, const MergeGroup& lower)
 {
@@ -101,7 +110,9 @@ private:
                 continue;
             }
             if (mayJoin && CanAlign(upper, lower)) {
-                Align(upper, lower);
+                AlignGroupBefore(upper, lower);
+                AlignGroupAfter(upper, lower);
+                AlignGroupSize(upper, lower);
                 Join(upper, lower);
             } else {
                 Dissolve(upper, lower);
@@ -110,32 +121,31 @@ private:
         }
     }
 
-    void Align(MergeGroup& upper, MergeGroup& lower)
+    // Each gives cells to the side that has fewer: before the groups, behind them, and in them.
+
+    void AlignGroupBefore(MergeGroup& upper, MergeGroup& lower)
     {
         if (lower.first < upper.first)
             InsertCells(lower.row, lower.first - 1, upper.first - lower.first, formats_);
         else if (upper.first < lower.first)
             InsertAbove(upper.first - 1, lower.first - upper.first);
         upper.first = lower.first = std::max(upper.first, lower.first);
+    }
 
+    void AlignGroupAfter(const MergeGroup& upper, const MergeGroup& lower)
+    {
         if (lower.CellsAfter() < upper.CellsAfter())
-            InsertCells(lower.row, FirstUnmergedAfter(lower), upper.CellsAfter() - lower.CellsAfter(), formats_);
+            InsertCells(lower.row, FirstUnlinkedAfter(upper, lower), upper.CellsAfter() - lower.CellsAfter(), formats_);
         else if (upper.CellsAfter() < lower.CellsAfter())
             InsertAbove(upper.End(), lower.CellsAfter() - upper.CellsAfter());
+    }
 
+    void AlignGroupSize(const MergeGroup& upper, const MergeGroup& lower)
+    {
         if (lower.Size() < upper.Size())
             InsertCells(lower.row, lower.first, upper.Size() - lower.Size(), formats_);
         else if (upper.Size() < lower.Size())
             InsertAbove(upper.first, lower.Size() - upper.Size());
-    }
-
-    /// The first cell behind the group that continues no vertical merge, or else the last of the row.
-    static std::size_t FirstUnmergedAfter(MergeGroup group)
-    {
-        do {
-            group.Next();
-        } while (!group.AtEnd() && group.Head().verticalMerge == CellMerge::kContinue);
-        return std::min(group.first, group.row.cells.size() - 1);
     }
 
     /// Into the last row, and into all that it is joined to.

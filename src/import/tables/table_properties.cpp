@@ -111,9 +111,15 @@ void TableFormatting::BeginRow(bool isFirst, bool isLast)
     row_ = {table_, {}, {}, isFirst, isLast};
     row_.regions = FindRowRegions();
     columnBands_ = {.size = columnBands_.size};
-    if (!style_)
-        return;
-    ApplyRowProperties(styleRow_);
+    if (style_) {
+        ApplyRowProperties(styleRow_);
+        ApplyRowConditionalFormats();
+    }
+}
+
+/// Of a region's table properties only the width counts: the row has taken the others already.
+void TableFormatting::ApplyRowConditionalFormats()
+{
     style_->ForEachPart(row_.regions, [this](CnfStyle, const TableStylePart& part) {
         AssignIfSet(row_.width, part.table.width);
         ApplyRowProperties(part.row);
@@ -153,9 +159,14 @@ void TableFormatting::BeginCell(bool isFirst, bool isLast)
     cell_ = {styleCell_, {}, isFirst, isLast};
     cell_.margins = row_.margins;
     cell_.regions = row_.regions | FindCellRegions();
-    if (!style_)
-        return;
-    Overlay(cell_.margins, styleCell_.margins);
+    if (style_) {
+        Overlay(cell_.margins, styleCell_.margins);
+        ApplyCellConditionalFormats();
+    }
+}
+
+void TableFormatting::ApplyCellConditionalFormats()
+{
     style_->ForEachPart(cell_.regions, [this](CnfStyle, const TableStylePart& part) { Overlay(cell_, part.cell); });
 }
 

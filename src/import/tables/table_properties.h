@@ -84,6 +84,8 @@ private:
     void ApplyAllButBorders(const TablePropertyList& list);
     Flags<CnfStyle> FindRowRegions();
     Flags<CnfStyle> FindCellRegions();
+    void ApplyRowConditionalFormats();
+    void ApplyCellConditionalFormats();
 
     const StyleRecord* style_ = nullptr;
     BorderSet styleBorders_;

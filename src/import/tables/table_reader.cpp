@@ -18,8 +18,11 @@
 namespace zk {
 namespace {
 
-/// Each level is work for every run of a dark cell and for every column permission below it.
+/// Each level is work for every run of a dark cell.
 constexpr std::size_t kMaxTableDepth = 8192;
+
+/// A column permission waits in no more of the tables around it, as each keeps a copy.
+constexpr std::size_t kMaxPermissionDepth = 32;
 
 /// The number of the last row that has cells, from 1; 0 when there is none.
 std::size_t LastRowOf(const TableOutline& outline)
@@ -28,6 +31,18 @@ std::size_t LastRowOf(const TableOutline& outline)
     while (row != 0 && outline.cellCounts[row - 1] == 0)
         --row;
     return row;
+}
+
+/// Nothing can be continued in the first cell of a row, or in the first row.
+void TakeCellLayout(TableCell& cell, const TableFormatting& formatting)
+{
+    const CellProperties& properties = formatting.Cell();
+    cell.gridSpan = static_cast<std::uint32_t>(std::max(properties.gridSpan.value_or(1), 1));
+    AssignIfSet(cell.preferredWidth, properties.width);
+    if (!properties.isFirst || properties.horizontalMerge != CellMerge::kContinue)
+        cell.horizontalMerge = properties.horizontalMerge;
+    if (!formatting.Row().isFirst || properties.verticalMerge != CellMerge::kContinue)
+        cell.verticalMerge = properties.verticalMerge;
 }
 
 } // namespace
@@ -49,8 +64,13 @@ void TableReader::OnTableStart()
     const std::size_t lastRow = outline == outlines_.end() ? 0 : LastRowOf(outline->second);
     if (lastRow == 0)
         return;
-    Require(open_.size() < kMaxTableDepth, ErrBadDocument);
+    BeginTable(outline->second, lastRow);
+    sax_.PushHandlers({this, &TableReader::OnTableChild}, {this, &TableReader::OnTableEnd});
+}
 
+void TableReader::BeginTable(const TableOutline& outline, std::size_t lastRow)
+{
+    Require(open_.size() < kMaxTableDepth, ErrBadDocument);
     CTbl& table = tree_.tables.emplace_back();
     if (!open_.empty()) {
         Require(open_.back().inCell, ErrInternal);
@@ -58,10 +78,9 @@ void TableReader::OnTableStart()
         table.parentRow = table.parent->rows.size() - 1;
         table.parentCell = table.parent->rows.back().cells.size() - 1;
     }
-    open_.emplace_back(table, outline->second).lastRow = lastRow;
+    open_.emplace_back(table, outline, lastRow);
     ++story_.tableDepth;
     UseDefaultFormats();
-    sax_.PushHandlers({this, &TableReader::OnTableChild}, {this, &TableReader::OnTableEnd});
 }
 
 void TableReader::OnTableChild()
@@ -119,10 +138,15 @@ void TableReader::OnRowEnd()
     OpenTable& open = open_.back();
     open.inRow = false;
     ResolveColumnPermissions(open);
-    TableRow& row = open.table.rows.back();
-    if (row.cells.empty())
-        return open.table.rows.pop_back();
+    if (open.table.rows.back().cells.empty())
+        open.table.rows.pop_back();
+    else
+        FinishRow(open);
+}
 
+void TableReader::FinishRow(OpenTable& open)
+{
+    TableRow& row = open.table.rows.back();
     row.flags = HostRowFlags(open.formatting.Row());
     PlaceRow(row, open);
     FitRowIntoGrid(row, open.table.grid, open.formatting.Row(), story_.availableWidth);
@@ -177,21 +201,18 @@ void TableReader::OnCellEnd()
         content_.AddEmptyParagraph();
     cell.last = builder_.EndCell();
     open.inCell = false;
+    TakeCellLayout(cell, open.formatting);
+    FinishCellFormat(cell, open);
+}
 
-    const CellProperties& properties = open.formatting.Cell();
-    cell.gridSpan = static_cast<std::uint32_t>(std::max(properties.gridSpan.value_or(1), 1));
-    AssignIfSet(cell.preferredWidth, properties.width);
-    if (!properties.isFirst || properties.horizontalMerge != CellMerge::kContinue)
-        cell.horizontalMerge = properties.horizontalMerge;
-    if (!open.formatting.Row().isFirst || properties.verticalMerge != CellMerge::kContinue)
-        cell.verticalMerge = properties.verticalMerge;
-
+void TableReader::FinishCellFormat(TableCell& cell, OpenTable& open)
+{
     const HostCellFormat format = MakeHostCellFormat(open.formatting, theme_, maker_);
     tree_.formats.Set(cell, format);
     if (IsDarkColor(format.shadingColor))
         builder_.Runs().SetWhiteTextInRange({cell.first, cell.last});
     if (!open.table.parent && !open.leadingMargin)
-        open.leadingMargin = LeadingMargin(properties, format);
+        open.leadingMargin = LeadingMargin(open.formatting.Cell(), format);
 }
 
 std::int32_t TableReader::LeadingMargin(const CellProperties& cell, const HostCellFormat& format) const
@@ -236,10 +257,13 @@ ElementOrdinal TableReader::LastParagraphOrdinalOfCell() const
 
 bool TableReader::AwaitColumn(PermissionHandle permission, std::uint32_t column)
 {
-    auto open = open_.rbegin();
-    for (; open != open_.rend() && (open->table.rows.empty() || open->table.rows.back().cells.size() <= 1); ++open)
+    std::size_t depth = 0;
+    for (auto open = open_.rbegin(); open != open_.rend() && depth < kMaxPermissionDepth; ++open, ++depth) {
+        if (!open->table.rows.empty() && open->table.rows.back().cells.size() > 1)
+            break;
         open->permissions.push_back({permission, column});
-    return open != open_.rbegin();
+    }
+    return depth != 0;
 }
 
 void TableReader::ResolveColumnPermissions(OpenTable& open)

@@ -48,11 +48,14 @@ private:
 
     /// What a table needs only until its end tag.
     struct OpenTable {
-        OpenTable(CTbl& target, const TableOutline& shape) : table(target), outline(shape) {}
+        OpenTable(CTbl& target, const TableOutline& shape, std::size_t last)
+            : table(target), outline(shape), lastRow(last)
+        {
+        }
 
         CTbl& table;
         const TableOutline& outline;
-        std::size_t lastRow = 0; ///< The last one with cells, counted from 1.
+        const std::size_t lastRow; ///< The last one with cells, counted from 1.
 
         // The start tags so far.
         std::size_t rowCount = 0;
@@ -78,6 +81,9 @@ private:
     void OnCellChild();
     void OnCellEnd();
 
+    void BeginTable(const TableOutline& outline, std::size_t lastRow);
+    void FinishRow(OpenTable& open);
+    void FinishCellFormat(TableCell& cell, OpenTable& open);
     void UseDefaultFormats();
     void BeginCellFormats(OpenTable& open);
     std::int32_t LeadingMargin(const CellProperties& cell, const HostCellFormat& format) const;

@@ -156,6 +156,10 @@ TEST(TableImport, MergesCells)
          TableXml({100, 500, 500}, RowXml(down + TextCell("b", SpanXml(2))) + RowXml(up + TextCell("c", SpanXml(2))) +
                                        RowXml(up + TextCell("d") + TextCell("e"))),
          {"A@0+100 b@100+1000> @708+392< / @0+100^ c@100+1000> @708+392< / @0+100^ d@100+500 e@600+500"}},
+        {"a continuation without a partner is divided like any cell",
+         TableXml({100, 500, 500, 500}, RowXml(down + TextCell("b") + TextCell("c") + TextCell("d")) +
+                                            RowXml(up + TextCell("e", SpanXml(2) + kMergeUp) + TextCell("f"))),
+         {"A@0+100 b@100+500 c@600+500 d@1100+500 / @0+100^ e@100+1000> @708+392< f@1100+500"}},
         {"groups of different sizes",
          TableXml({500, 500, 100},
                   RowXml(TextCell("A", kMergeRight + kMergeDown) + TextCell("x", kMergeLeft) + TextCell("b")) +

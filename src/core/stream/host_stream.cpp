@@ -22,6 +22,23 @@ std::size_t ExpectedSize(std::span<const HostBlock* const> blocks)
     return Saturate<std::int32_t>(size + size / 4);
 }
 
+HostStream ReadUpToSections(ByteReader& in, const HostStreamHeader& header)
+{
+    HostStream result;
+    in.Seek(header.firstBlock);
+    result.blockCount = header.blockCount;
+    result.blocks = TakeBlocks(in, header.blockCount);
+
+    if (header.objectCount != 0)
+        in.Seek(header.firstObject);
+    while (result.objects.size() < header.objectCount)
+        result.objects.push_back(ReadPageObject(in));
+
+    in.Skip(sizeof(kEndOfContent));
+    result.docData = ReadDocData(in.Take(in.Read<U32>()));
+    return result;
+}
+
 } // namespace
 
 HostStreamHeader ReadStreamHeader(ByteSpan stream)
@@ -35,23 +52,17 @@ HostStreamHeader ReadStreamHeader(ByteSpan stream)
 
 HostStream ReadHostStream(ByteSpan stream)
 {
-    const HostStreamHeader header = ReadStreamHeader(stream);
     ByteReader in(stream);
-    HostStream result;
-    in.Seek(header.firstBlock);
-    result.blockCount = header.blockCount;
-    result.blocks = TakeBlocks(in, header.blockCount);
-
-    if (header.objectCount != 0)
-        in.Seek(header.firstObject);
-    while (result.objects.size() < header.objectCount)
-        result.objects.push_back(ReadPageObject(in));
-
-    in.Skip(sizeof(kEndOfContent));
-    result.docData = ReadDocData(in.Take(in.Read<U32>()));
+    HostStream result = ReadUpToSections(in, ReadStreamHeader(stream));
     if (result.docData)
         result.sections = ReadHostSections(in, in.Read<U16>());
     return result;
+}
+
+HostStream ReadFrameStream(ByteSpan stream)
+{
+    ByteReader in(stream);
+    return ReadUpToSections(in, ReadStreamHeader(stream));
 }
 
 ByteBlock WriteHostStream(std::span<const HostBlock* const> blocks, const CDocData& docData,

@@ -39,6 +39,9 @@ struct HostStream {
 
 HostStream ReadHostStream(ByteSpan stream);
 
+/// A text frame has no sections, so whatever follows its document data is left unread.
+HostStream ReadFrameStream(ByteSpan stream);
+
 ByteBlock WriteHostStream(std::span<const HostBlock* const> blocks, const CDocData& docData,
                           std::span<const HostSection> sections = {});
 

@@ -119,11 +119,13 @@ std::int32_t ObjectCollector::PageOffset(const SectionRecord& section, HeaderFoo
 ExportObject ObjectCollector::MakeEntry(const HostObjectHeader& header, ObjectSource source, std::u16string_view name,
                                         ByteSpan data, Nesting nesting)
 {
-    return {
-        .header = header, .source = source, .nameId = names_.Add(name), .content = MakeContent(header, data, nesting)};
+    return {.header = header,
+            .source = source,
+            .nameId = names_.Add(name),
+            .content = WriteObjectParts(header, data, nesting)};
 }
 
-ObjectContent ObjectCollector::MakeContent(const HostObjectHeader& header, ByteSpan data, Nesting nesting)
+ObjectContent ObjectCollector::WriteObjectParts(const HostObjectHeader& header, ByteSpan data, Nesting nesting)
 {
     if (header.kind == ObjectKind::kPicture)
         return parts_.WritePictureParts(header, data);

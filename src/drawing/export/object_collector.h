@@ -37,7 +37,7 @@ private:
 
     ExportObject MakeEntry(const HostObjectHeader& header, ObjectSource source, std::u16string_view name, ByteSpan data,
                            Nesting nesting = Nesting::kTopLevel);
-    ObjectContent MakeContent(const HostObjectHeader& header, ByteSpan data, Nesting nesting);
+    ObjectContent WriteObjectParts(const HostObjectHeader& header, ByteSpan data, Nesting nesting);
     TextFrame& ReadFrame(ByteSpan data);
 
     const HostDocument& document_;

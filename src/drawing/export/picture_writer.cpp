@@ -56,12 +56,11 @@ void AddRelationships(CQevPackagePart& part, const PictureContent& content)
         part.AddRelationship(RelationshipType::kImage, content.picture.name, content.picture.relationship);
 }
 
-/// Appends the extension by which an import knows a control, and returns the control's element in it.
-CQevDomNode WriteExtensionList(CQevDomNode parent, std::u16string_view uri, ObjectKind kind,
+/// Fills a list with the extension by which an import knows a control, and returns the control's element in it.
+CQevDomNode WriteExtensionList(CQevDomNode list, std::u16string_view uri, ObjectKind kind,
                                const ControlContent& control)
 {
-    const CQevDomNode element =
-        parent.AddChild(a::extLst).AddChild(a::ext).SetAttribute(attr::uri, uri).AddChild(qz19::Vorlix);
+    const CQevDomNode element = list.AddChild(a::ext).SetAttribute(attr::uri, uri).AddChild(qz19::Vorlix);
     element.SetAttribute(kind == ObjectKind::kDrawing ? qz23::val : qz19::val, ControlName(kind));
     if (control.version != kControlVersion)
         element.SetAttribute(qz19::version, control.version);
@@ -87,7 +86,8 @@ void WriteNonVisualProperties(CQevDomNode parent, const ExportObject& object, co
             locks.SetAttribute(attr::noResize, true);
     }
     if (content.control)
-        WriteExtensionList(properties, kPictureControlExtension, object.header.kind, *content.control);
+        WriteExtensionList(properties.AddChild(a::extLst), kPictureControlExtension, object.header.kind,
+                           *content.control);
 }
 
 void WritePicture(CQevDomNode graphicData, const ExportObject& object, const PictureContent& content, Pair size)
@@ -114,7 +114,7 @@ void PictureWriter::WritePictureDrawing(CQevDomNode run, const ExportObject& obj
     AddRelationships(*run.OwnerPart(), content);
     const Bounds bounds{ToEmu(object.Position()), ToEmu(object.DisplaySize())};
     if (object.header.kind == ObjectKind::kDrawing) {
-        if (const auto shape = StoredShape::Load(parser_, content.control->data))
+        if (const auto shape = StoredShape::LoadStoredShapeXml(parser_, content.control->data))
             return WriteShape(run, object, content, *shape, bounds);
     }
     WritePicture(WriteDrawing(run, object, content, bounds), object, content, bounds.size);
@@ -124,9 +124,9 @@ void PictureWriter::WriteShape(CQevDomNode run, const ExportObject& object, cons
                                const StoredShape& shape, Bounds bounds)
 {
     // The host's box of a canvas includes its outline; the drawing's runs along the middle of that line.
-    const Pair offset = shape.Offset();
-    const Pair size = shape.Extent().value_or(bounds.size);
-    const std::int64_t line = shape.CanvasLineWidth();
+    const auto [offset, extent] = shape.ReadStoredShapeGeometry();
+    const Pair size = extent.value_or(bounds.size);
+    const std::int64_t line = shape.ReadStoredCanvasLineWidth();
     bounds.position = {bounds.position.x + offset.x + line / 2, bounds.position.y + offset.y + line / 2};
     bounds.size = {std::max<std::int64_t>(size.x - line, 0), std::max<std::int64_t>(size.y - line, 0)};
 
@@ -134,8 +134,8 @@ void PictureWriter::WriteShape(CQevDomNode run, const ExportObject& object, cons
     choice.SetAttribute(attr::Requires, NamespacePrefix(shape.Namespace()));
     const CQevDomNode graphicData = WriteDrawing(choice, object, content, bounds);
     graphicData.SetAttribute(attr::uri, NamespaceUri(shape.Namespace()));
-    const CQevDomNode element = shape.WriteStoredShape(graphicData, object.nameId, names_);
-    WriteExtensionList(element, kShapeControlExtension, ObjectKind::kDrawing, *content.control)
+    const CQevDomNode extensions = shape.WriteStoredShape(graphicData, object.nameId, names_);
+    WriteExtensionList(extensions, kShapeControlExtension, ObjectKind::kDrawing, *content.control)
         .SetAttribute(qz23::pict, MakeRelationshipId(content.picture.relationship));
 }
 

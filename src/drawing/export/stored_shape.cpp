@@ -51,12 +51,12 @@ bool IsComplete(XmlElement element, const ElementRule& rule, int level)
     return count >= rule.minChildren && count <= rule.maxChildren;
 }
 
-/// Copies one complete shape.
+/// Copies one complete shape. Shapes, groups and canvases get the properties that their schema demands, in its order.
 class ShapeCopier {
 public:
     ShapeCopier(std::uint32_t nameId, ObjectNames& names) : nameId_(nameId), names_(names) {}
 
-    CQevDomNode Copy(CQevDomNode parent, XmlElement element, const ChildRule& child, int level)
+    void Copy(CQevDomNode parent, XmlElement element, const ChildRule& child, int level)
     {
         const ElementRule& rule = *child.rule;
         const CQevDomNode node = parent.AddChild(child.output);
@@ -70,14 +70,89 @@ public:
         if (child.output == a::off && level == kOutermost)
             node.SetAttribute(attr::x, u"0").SetAttribute(attr::y, u"0");
 
-        for (const XmlElement inner : element.Children()) {
-            if (const ChildRule* found = rule.FindChild(inner.Name()))
-                Copy(node, inner, *found, LevelOf(*found->rule, level));
+        const Pairing pairing{node, element, rule, level};
+        switch (child.output) {
+        case wps::wsp: return FillShape(pairing);
+        case wpg::wgp:
+        case wpg::grpSp: return FillGroup(pairing);
+        case wpc::wpc: return FillCanvas(pairing);
+        default: return CopyInStoredOrder(pairing);
         }
-        return node;
     }
 
+    /// The empty one of the outermost shape.
+    CQevDomNode ExtensionList() const { return extensionList_; }
+
 private:
+    /// A stored element and its copy.
+    struct Pairing {
+        CQevDomNode node;
+        XmlElement element;
+        const ElementRule& rule;
+        int level;
+    };
+
+    void FillShape(const Pairing& shape)
+    {
+        CopyOptional(shape, wps::cNvPr);
+        if (!CopyOptional(shape, wps::cNvCnPr))
+            CopyRequired(shape, wps::cNvSpPr);
+        CopyRequired(shape, wps::spPr);
+        AddExtensionList(shape, wps::extLst);
+        CopyRequired(shape, wps::bodyPr);
+    }
+
+    void FillGroup(const Pairing& group)
+    {
+        CopyOptional(group, wpg::cNvPr);
+        CopyRequired(group, wpg::cNvGrpSpPr);
+        CopyRequired(group, wpg::grpSpPr);
+        CopyInStoredOrder(group);
+        AddExtensionList(group, wpg::extLst);
+    }
+
+    void FillCanvas(const Pairing& canvas)
+    {
+        CopyOptional(canvas, wpc::bg);
+        CopyOptional(canvas, wpc::whole);
+        CopyInStoredOrder(canvas);
+        AddExtensionList(canvas, wpc::extLst);
+    }
+
+    /// The members of a group or canvas, or all children of a property.
+    void CopyInStoredOrder(const Pairing& parent)
+    {
+        for (const XmlElement child : parent.element.Children()) {
+            const ChildRule* found = parent.rule.FindChild(child.Name());
+            if (found && found->rule->isShape == parent.rule.isShape)
+                Copy(parent.node, child, *found, LevelOf(*found->rule, parent.level));
+        }
+    }
+
+    /// False when the shape has no such property.
+    bool CopyOptional(const Pairing& shape, NameToken property)
+    {
+        for (const XmlElement child : shape.element.Children()) {
+            if (const ChildRule* found = shape.rule.FindChild(child.Name()); found && found->output == property) {
+                Copy(shape.node, child, *found, shape.level);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void CopyRequired(const Pairing& shape, NameToken property)
+    {
+        if (!CopyOptional(shape, property))
+            shape.node.AddChild(property);
+    }
+
+    void AddExtensionList(const Pairing& shape, NameToken name)
+    {
+        if (shape.level == kOutermost)
+            extensionList_ = shape.node.AddChild(name);
+    }
+
     void CopyAttribute(CQevDomNode node, const AttributeRule& rule, std::u16string_view value) const
     {
         switch (rule.use) {
@@ -107,6 +182,7 @@ private:
     std::uint32_t nameId_;
     ObjectNames& names_;
     std::unordered_map<std::u16string_view, std::uint32_t> newIds_; ///< By the stored id.
+    CQevDomNode extensionList_;
 };
 
 /// The text is UTF-8 whatever it declares, and may end in a terminator.
@@ -146,7 +222,7 @@ std::optional<Pair> ReadTransformPair(XmlElement shape, LocalName child, LocalNa
 
 } // namespace
 
-std::optional<StoredShape> StoredShape::Load(XmlParser& parser, ByteSpan xml)
+std::optional<StoredShape> StoredShape::LoadStoredShapeXml(XmlParser& parser, ByteSpan xml)
 {
     std::optional<XmlDocument> document = ParseStoredXml(parser, xml);
     if (!document || document->Root().Name().Local() != LocalName::document)
@@ -163,17 +239,13 @@ NamespaceId StoredShape::Namespace() const
     return rule_->output.Namespace();
 }
 
-Pair StoredShape::Offset() const
+StoredShape::Geometry StoredShape::ReadStoredShapeGeometry() const
 {
-    return ReadTransformPair(Shape(), LocalName::off, attr::x, attr::y, ParseCoordinate).value_or(Pair{});
+    return {ReadTransformPair(Shape(), LocalName::off, attr::x, attr::y, ParseCoordinate).value_or(Pair{}),
+            ReadTransformPair(Shape(), LocalName::ext, attr::cx, attr::cy, ParsePositiveCoordinate)};
 }
 
-std::optional<Pair> StoredShape::Extent() const
-{
-    return ReadTransformPair(Shape(), LocalName::ext, attr::cx, attr::cy, ParsePositiveCoordinate);
-}
-
-std::int32_t StoredShape::CanvasLineWidth() const
+std::int32_t StoredShape::ReadStoredCanvasLineWidth() const
 {
     const auto line = FindDescendant(Shape(), {LocalName::whole, LocalName::ln});
     return line ? ParseLineWidth(line->FindAttribute(attr::w).value_or(u"")).value_or(0) : 0;
@@ -181,7 +253,9 @@ std::int32_t StoredShape::CanvasLineWidth() const
 
 CQevDomNode StoredShape::WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names) const
 {
-    return ShapeCopier(nameId, names).Copy(parent, Shape(), *rule_, kOutermost);
+    ShapeCopier copier(nameId, names);
+    copier.Copy(parent, Shape(), *rule_, kOutermost);
+    return copier.ExtensionList();
 }
 
 } // namespace zk::exp

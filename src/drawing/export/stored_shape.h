@@ -15,20 +15,25 @@ struct ChildRule;
 
 class StoredShape {
 public:
+    /// A single shape's own transform, in EMU.
+    struct Geometry {
+        Pair offset;
+        std::optional<Pair> extent;
+    };
+
     /// Nothing unless the text holds a shape, group or canvas in which no element lacks what it requires.
-    static std::optional<StoredShape> Load(XmlParser& parser, ByteSpan xml);
+    static std::optional<StoredShape> LoadStoredShapeXml(XmlParser& parser, ByteSpan xml);
 
     /// That in which its outermost element is written.
     NamespaceId Namespace() const;
 
-    /// A single shape's own transform, in EMU.
-    Pair Offset() const;
-    std::optional<Pair> Extent() const;
+    Geometry ReadStoredShapeGeometry() const;
 
     /// EMU; 0 for anything but a canvas with an outline.
-    std::int32_t CanvasLineWidth() const;
+    std::int32_t ReadStoredCanvasLineWidth() const;
 
-    /// Appends the copy and returns it. It takes the id and name of its object, and each of its members new ones.
+    /// Appends the copy, and returns the empty extension list in it. The shape takes the id and name of its object, and
+    /// each of its members new ones.
     CQevDomNode WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names) const;
 
 private:

@@ -20,16 +20,20 @@ TextPlace AnchorOf(const ExportObject& object)
 StoryObjectWriter::StoryObjectWriter(const StoryEntries& entries, PictureWriter& pictures, VmlWriter& vml)
     : entries_(entries), pictures_(pictures), vml_(vml)
 {
-    for (const ExportObject& object : entries.anchoredObjects)
-        anchored_.push_back(&object);
-    std::ranges::stable_sort(anchored_, {}, [](const ExportObject* object) {
-        return std::pair(AnchorOf(*object), object->source != ObjectSource::kPageBackground);
-    });
+    for (const ExportObject& object : entries.anchoredObjects) {
+        if (object.source == ObjectSource::kPageBackground)
+            background_ = &object;
+        else
+            anchored_.push_back(&object);
+    }
+    std::ranges::stable_sort(anchored_, {}, [](const ExportObject* object) { return AnchorOf(*object); });
 }
 
 void StoryObjectWriter::WriteAnchoredObjects(ObjectSite& site, CQevDomNode parent, std::size_t block,
                                              std::uint32_t first, std::uint32_t last)
 {
+    if (const ExportObject* background = std::exchange(background_, nullptr))
+        WriteObject(site, parent, *background);
     while (nextAnchored_ < anchored_.size() && AnchorOf(*anchored_[nextAnchored_]) <= TextPlace{block, last}) {
         const ExportObject& object = *anchored_[nextAnchored_++];
         // An anchor that lies in no paragraph is passed over.
@@ -55,11 +59,16 @@ void StoryObjectWriter::WriteObject(ObjectSite& site, CQevDomNode parent, const 
     } else if (const auto* ole = std::get_if<OleContent>(&object.content)) {
         vml_.WriteOleObject(run, object, *ole);
     } else if (const auto* frame = std::get_if<const TextFrame*>(&object.content)) {
-        StoryObjectWriter children((*frame)->objects, pictures_, vml_);
-        site.WriteTextBoxBody(vml_.WriteTextBox(run, object, (*frame)->page), (*frame)->story, children);
+        WriteTextBoxContent(site, vml_.WriteTextBox(run, object, (*frame)->page), **frame);
     } else {
         vml_.WriteFallbackTextBox(run, object);
     }
+}
+
+void StoryObjectWriter::WriteTextBoxContent(ObjectSite& site, CQevDomNode content, const TextFrame& frame)
+{
+    StoryObjectWriter children(frame.objects, pictures_, vml_);
+    site.WriteTextBoxBody(content, frame.story, children);
 }
 
 } // namespace zk::exp

@@ -22,10 +22,12 @@ public:
 
 private:
     void WriteObject(ObjectSite& site, CQevDomNode parent, const ExportObject& object);
+    void WriteTextBoxContent(ObjectSite& site, CQevDomNode content, const TextFrame& frame);
 
     const StoryEntries& entries_;
     PictureWriter& pictures_;
     VmlWriter& vml_;
+    const ExportObject* background_ = nullptr;  ///< Until it is written, with the first paragraph.
     std::vector<const ExportObject*> anchored_; ///< In the order of the text.
     std::size_t nextAnchored_ = 0;
 };

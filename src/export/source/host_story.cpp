@@ -17,7 +17,7 @@ std::vector<HostBlock> ReadBlocks(ByteSpan bytes, std::uint32_t count)
 HostStory ReadFrameStory(ByteSpan stream)
 {
     Require(ByteReader(stream).Read<HostStreamHeader>().version >= kStreamVersion, ErrBadInput);
-    HostStream frame = ReadHostStream(stream);
+    HostStream frame = ReadFrameStream(stream);
     return {ReadBlocks(frame.blocks, frame.blockCount), std::move(frame.docData)};
 }
 

@@ -79,6 +79,25 @@ TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)
     EXPECT_EQ(document.Markup("//a:off"), "<a:off x='5' y='6'/>");
 }
 
+TEST(StoredShapeExport, ChildrenAreThoseOfTheSchemaInItsOrder)
+{
+    const struct {
+        std::string stored;
+        std::vector<std::string> children;
+    } cases[] = {
+        {"<wp:wsp/>", {"wps:cNvSpPr", "wps:spPr", "wps:extLst", "wps:bodyPr"}},
+        {"<wp:wsp><wp:bodyPr/><wp:cNvSpPr/><wp:cNvCnPr/><wp:cNvPr id='1' name=''/></wp:wsp>",
+         {"wps:cNvPr", "wps:cNvCnPr", "wps:spPr", "wps:extLst", "wps:bodyPr"}},
+        {"<wp:wgp><wp:wsp/><wp:grpSpPr/></wp:wgp>", {"wpg:cNvGrpSpPr", "wpg:grpSpPr", "wps:wsp", "wpg:extLst"}},
+        {"<wp:wpc><wp:wsp/><wp:whole/><wp:bg/></wp:wpc>", {"wpc:bg", "wpc:whole", "wps:wsp", "wpc:extLst"}},
+    };
+    for (const auto& c : cases) {
+        const Xml document = Export(StreamWith(ObjectKind::kDrawing, ControlData(Stored(c.stored)))).Document();
+        EXPECT_EQ(document.Names("//a:graphicData/*/*"), c.children);
+        EXPECT_FALSE(document.Has("//a:graphicData/*/wps:wsp/wps:extLst")) << c.stored;
+    }
+}
+
 TEST(StoredShapeExport, AShapeThatIsNotSoundIsWrittenAsItsPicture)
 {
     std::string nested;

@@ -1,6 +1,7 @@
 #include "core/pictures/metafile.h"
 #include "drawing/export/object_streams.h"
 #include "platform/compound_file.h"
+#include "support/drawings.h"
 #include "support/storages.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +68,27 @@ TEST(TextFrameExport, AnInlineFrameHoldsPicturesButNoFrames)
     EXPECT_EQ(document.Value("//w:txbxContent//wp:docPr/@name"), "Child");
 }
 
+TEST(TextFrameExport, OnlyAFramesBulletsShareTheListOfAStyle)
+{
+    const std::string numbered = "<w:numPr><w:ilvl w:val='1'/><w:numId w:val='1'/></w:numPr>";
+    const std::string item = "<w:p><w:pPr>" + numbered + "</w:pPr><w:r><w:t>item</w:t></w:r></w:p>";
+    const std::string box = "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + Xfrm(0, 0, 2000, 1000) +
+                            "</wps:spPr><wps:txbx><w:txbxContent>" + item + "</w:txbxContent></wps:txbx></wps:wsp>";
+    const std::string bullet = "<w:numFmt w:val='bullet'/><w:lvlText w:val='-'/></w:lvl>";
+
+    const XmlPackage package = RoundTrip(
+        Docx(Between(InlineDrawing(box)) + item)
+            .Styles("<w:style w:type='paragraph' w:default='1' w:styleId='Normal'/><w:style w:type='paragraph' "
+                    "w:styleId='Dash'><w:name w:val='Dash'/><w:pPr><w:numPr><w:numId "
+                    "w:val='1'/></w:numPr></w:pPr></w:style>")
+            .Numbering("<w:abstractNum w:abstractNumId='1'><w:lvl w:ilvl='0'>" + bullet + "<w:lvl w:ilvl='1'>" +
+                       bullet + "</w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='1'/></w:num>"));
+
+    EXPECT_EQ(package.Part("word/styles.xml").Value("//w:style[@w:styleId='Dash']//w:numId/@w:val"), "1");
+    EXPECT_EQ(package.Document().Value("//w:txbxContent//w:numId/@w:val"), "1");
+    EXPECT_EQ(package.Document().Value("//w:body/w:p[2]//w:numId/@w:val"), "2");
+}
+
 TEST(TextFrameExport, ThePageBackgroundComesFirstAndIsBroughtOntoThePage)
 {
     StreamBuilder stream;
@@ -86,6 +108,18 @@ TEST(TextFrameExport, ThePageBackgroundComesFirstAndIsBroughtOntoThePage)
               "mso-wrap-distance-right:0;mso-wrap-distance-left:0;"
               "mso-position-horizontal-relative:page;mso-position-vertical-relative:page;");
     EXPECT_THAT(document.Value("//v:shape[@id='Box']/@style"), HasSubstr("z-index:2;"));
+}
+
+TEST(TextFrameExport, ThePageBackgroundNeedsNeitherASectionTableNorTextInTheFirstBlock)
+{
+    ByteBlock data = FrameData(u"behind");
+    data.resize(data.size() - sizeof(U16));
+    StreamBuilder stream;
+    stream.AddBlock(u"");
+    stream.AddBlock(u"text");
+    stream.objects = {MakePageObject(kPageBackground, data)};
+
+    EXPECT_EQ(Export(stream).Document().Text("//w:txbxContent//w:t"), "behind");
 }
 
 TEST(OleExport, AnObjectHasItsStorageAndItsCachedPicture)

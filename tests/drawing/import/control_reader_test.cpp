@@ -54,5 +54,18 @@ TEST(ControlReader, PreviewIsLoadedWithoutABlip)
     EXPECT_TRUE(std::ranges::equal(data.subspan(sizeof(ControlHead) + kEmbeddedPictureOffset), Png({}, {0})));
 }
 
+TEST(ControlReader, AShapesPreviewIsFoundInEitherFormOfExtensionList)
+{
+    const std::string entry = "<a:ext uri='{A2A0BA46-8DB7-4952-BFCE-B747086F0524}'>"
+                              "<qz19:Vorlix qz23:val='drawing' qz23:pict='image'/></a:ext>";
+    for (const std::string& rest :
+         {"<wps:extLst>" + entry + "</wps:extLst><wps:bodyPr/>", "<wps:bodyPr/><a:extLst>" + entry + "</a:extLst>"}) {
+        const auto stream = Import(WithImage(Between(InlineDrawing(ShapeXml(Xfrm(0, 0, 2000, 1000), rest)))));
+        const ByteBlock preview = Png({}, {0});
+        EXPECT_TRUE(std::ranges::equal(stream.blocks[0].objects.at(0).data.Bytes().last(preview.size()), preview))
+            << rest;
+    }
+}
+
 } // namespace
 } // namespace zk::test

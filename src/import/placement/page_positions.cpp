@@ -12,21 +12,6 @@ namespace {
 
 using Length = std::int64_t;
 
-/// Where an object ends up along one axis.
-struct Span {
-    Length oldSize = 0;
-    Length size = 0;
-    std::optional<Length> start;
-
-    void SetShare(Length whole, std::int32_t percentage)
-    {
-        if (const Length share = MulDiv(whole, percentage, kHundredPercent); share > 0 && oldSize > 0)
-            size = share;
-    }
-
-    Length Scaled(Length length) const { return size == oldSize ? length : MulDiv(length, size, oldSize); }
-};
-
 std::optional<ShapeAlignment> ResolveSides(std::optional<ShapeAlignment> alignment, bool insideIsStart)
 {
     if (alignment != ShapeAlignment::kInside && alignment != ShapeAlignment::kOutside)
@@ -56,37 +41,74 @@ auto At(Length position)
 
 } // namespace
 
-void PagePositions::Position(HeaderFooterSlot slot, std::span<const PendingPageObject> objects)
-{
-    // All of these come first, as one of them may have the footer measured, which moves the origin.
-    std::vector<Span> heights;
-    for (const PendingPageObject& object : objects) {
-        const CFIShape& root = *object.root;
-        Span& down = heights.emplace_back(Span{root.box.Height(), root.box.Height(), {}});
-        if (root.relativeHeight.percentage)
-            down.SetShare(HeightOf(root.relativeHeight.reference), *root.relativeHeight.percentage);
-        down.start = Top(root, down.size);
+/// Where an object ends up along one axis.
+struct PagePositions::Span {
+    explicit Span(Length length) : oldSize(length), size(length) {}
+
+
+    void SetShare(Length whole, std::int32_t percentage)
+    {
+        if (const Length share = MulDiv(whole, percentage, kHundredPercent); share > 0 && oldSize > 0)
+            size = share;
     }
 
-    const Length origin = slot == header_ ? section_.headerDistance : FooterTop();
-    auto down = heights.begin();
+    Length Scaled(Length length) const { return size == oldSize ? length : MulDiv(length, size, oldSize); }
+
+    Length oldSize;
+    Length size;
+    Length start = 0;
+};
+
+void PagePositions::Position(HeaderFooterSlot slot, std::span<const PendingPageObject> objects)
+{
+    // What is tied to the page itself waits for no measurement, and a share of the body is taken only of a body that
+    // is known by now. Without it an object keeps the height that the document gives it.
+    const Length pageOrigin = Origin(slot);
+    const bool bodyIsKnown = IsKnown(header_, headerHeight_) && IsKnown(footer_, footerHeight_);
+
+    // All heights come first, as one of them may have the footer measured, which moves the origin.
+    std::vector<Span> heights;
+    for (const PendingPageObject& object : objects)
+        heights.push_back(Down(*object.root, bodyIsKnown));
+
+    auto height = heights.begin();
     for (const PendingPageObject& object : objects) {
         const CFIShape& root = *object.root;
-        Span across{root.box.Width(), root.box.Width(), {}};
-        if (root.relativeWidth.percentage)
-            across.SetShare(WidthOf(root.relativeWidth.reference), *root.relativeWidth.percentage);
-        const Length x = Left(root, object.anchor, across.size);
-        const Length y = down->start ? *down->start - origin : root.box.top;
+        const Span across = Across(object);
+        Span& down = *height++;
+        down.start -= root.vertical.reference == VerticalReference::kPage ? pageOrigin : Origin(slot);
 
         for (const PendingPageObject::Record& record : object.records) {
             PageObjectHead& head = section_.stories[slot].objects[record.index].head;
-            head.x = Saturate<std::int16_t>(x + across.Scaled(Length{record.shape->box.left} - root.box.left));
-            head.y = Saturate<std::int32_t>(y + down->Scaled(Length{record.shape->box.top} - root.box.top));
+            const Box& box = record.shape->box;
+            head.x = Saturate<std::int16_t>(across.start + across.Scaled(Length{box.left} - root.box.left));
+            head.y = Saturate<std::int32_t>(down.start + down.Scaled(Length{box.top} - root.box.top));
             head.width = Saturate<std::int16_t>(across.Scaled(head.width));
-            head.height = Saturate<std::int16_t>(down->Scaled(head.height));
+            head.height = Saturate<std::int16_t>(down.Scaled(head.height));
         }
-        ++down;
     }
+}
+
+PagePositions::Span PagePositions::Across(const PendingPageObject& object) const
+{
+    const CFIShape& root = *object.root;
+    Span span(root.box.Width());
+    if (const auto& [reference, percentage] = root.relativeWidth; percentage)
+        span.SetShare(WidthOf(reference), *percentage);
+    span.start = Left(root, object.anchor, span.size);
+    return span;
+}
+
+PagePositions::Span PagePositions::Down(const CFIShape& root, bool bodyIsKnown)
+{
+    Span span(root.box.Height());
+    if (const auto& [reference, percentage] = root.relativeHeight; percentage) {
+        const Length whole = HeightOf(reference);
+        if (bodyIsKnown || reference != SizeReference::kMargin)
+            span.SetShare(whole, *percentage);
+    }
+    span.start = Top(root, span.size);
+    return span;
 }
 
 bool PagePositions::IsStartMargin(SizeReference margin) const
@@ -151,7 +173,7 @@ Length PagePositions::AtCharacter(const CFIShape& shape, const AnchorContext& an
     }
 }
 
-std::optional<Length> PagePositions::Top(const CFIShape& shape, Length height)
+Length PagePositions::Top(const CFIShape& shape, Length height)
 {
     const bool odd = !IsEvenPage();
     const auto in = [&](auto start, auto end) { return Align(shape.vertical, odd, shape.box.top, height, start, end); };
@@ -161,12 +183,11 @@ std::optional<Length> PagePositions::Top(const CFIShape& shape, Length height)
     };
     switch (*shape.vertical.reference) {
     case VerticalReference::kMargin: return in(bodyTop, [this] { return BodyBottom(); });
-    case VerticalReference::kPage: return in(At(0), At(section_.pageHeight));
     case VerticalReference::kTopMargin: return inMargin(true);
     case VerticalReference::kBottomMargin: return inMargin(false);
     case VerticalReference::kInsideMargin: return inMargin(odd);
     case VerticalReference::kOutsideMargin: return inMargin(!odd);
-    default: return std::nullopt;
+    default: return in(At(0), At(section_.pageHeight));
     }
 }
 
@@ -187,6 +208,16 @@ Length PagePositions::BodyBottom()
 Length PagePositions::FooterTop() const
 {
     return Length{section_.pageHeight} - section_.footerDistance - footerHeight_.value_or(0);
+}
+
+Length PagePositions::Origin(HeaderFooterSlot slot) const
+{
+    return slot == header_ ? section_.headerDistance : FooterTop();
+}
+
+bool PagePositions::IsKnown(HeaderFooterSlot slot, std::optional<Length> height) const
+{
+    return height || !section_.stories[slot].block;
 }
 
 Length PagePositions::Measure(HeaderFooterSlot slot) const

@@ -43,6 +43,10 @@ public:
 
 private:
     using Length = std::int64_t;
+    struct Span;
+
+    Span Across(const PendingPageObject& object) const;
+    Span Down(const CFIShape& root, bool bodyIsKnown);
 
     bool IsEvenPage() const { return header_ == HeaderFooterSlot::kEvenHeader; }
 
@@ -54,13 +58,15 @@ private:
     Length Left(const CFIShape& shape, const AnchorContext& anchor, Length width) const;
     Length AtCharacter(const CFIShape& shape, const AnchorContext& anchor, Length width) const;
 
-    /// From the top of the page; nothing for an object that is tied to no part of the page.
-    std::optional<Length> Top(const CFIShape& shape, Length height);
+    /// Both from the top of the page.
+    Length Top(const CFIShape& shape, Length height);
+    Length Origin(HeaderFooterSlot slot) const;
 
     // The window is asked for the height of a story only when a position depends on it.
     Length BodyTop();
     Length BodyBottom();
     Length FooterTop() const;
+    bool IsKnown(HeaderFooterSlot slot, std::optional<Length> height) const;
     Length Measure(HeaderFooterSlot slot) const;
 
     SectionRecord& section_;

@@ -276,6 +276,25 @@ TEST(PagePlacement, HeaderObjectsMeasureOnlyWhatTheyDependOn)
     }
 }
 
+TEST(PagePlacement, FooterObjectOnThePageIsNotMovedByItsNeighbours)
+{
+    MeasuringHost host;
+    host.extent.bottom = 2000;
+    const auto stream = host.Import(WithStories("", Floating(Down("page", "bottom")) + Floating(Down("margin", "bottom"))));
+    const auto& objects = stream.sections.at(0).slots[HeaderFooterSlot::kFooter].objects;
+    EXPECT_EQ(objects.at(0).head.y, 720 - 1000);
+    EXPECT_EQ(objects.at(1).head.y, -1000);
+}
+
+TEST(PagePlacement, ShareOfTheBodyCountsOnceBothStoriesAreMeasured)
+{
+    const std::string half = Floating(Down("page", "top") + "mso-height-percent:500;mso-height-relative:margin");
+    const auto stream = Import(WithStories(half, half));
+    const auto& slots = stream.sections.at(0).slots;
+    EXPECT_EQ(slots[HeaderFooterSlot::kHeader].objects.at(0).head.height, 1000);
+    EXPECT_EQ(slots[HeaderFooterSlot::kFooter].objects.at(0).head.height, 6480);
+}
+
 TEST(PagePlacement, FooterGroupIsScaledAndMovedAsAWhole)
 {
     const auto stream = Import(WithStories(

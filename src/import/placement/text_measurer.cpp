@@ -52,7 +52,6 @@ std::int32_t TextMeasurer::MeasureBlockHeight(const HostBlock& block, const CDoc
         const QZ_Rect extent = window->MeasureText(stream.Handle(), width).value_or(QZ_Rect{});
         return Saturate<std::int32_t>(std::max<std::int64_t>(std::int64_t{extent.bottom} - extent.top, 0));
     } catch (const std::exception&) {
-        RethrowIfOutOfMemory();
         return 0;
     }
 }
@@ -109,7 +108,6 @@ void TextMeasurer::TakeLaidOutSize(const platform::EditorWindow& window, ByteSpa
         extent = fit.takesWidthOfText ? window.MeasureText(memory.Handle())
                                       : window.MeasureTextAtPixelWidth(memory.Handle(), pixels);
     } catch (const std::exception&) {
-        RethrowIfOutOfMemory();
         return;
     }
     if (!extent)

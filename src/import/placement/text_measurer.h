@@ -1,5 +1,5 @@
-// Asks the host's editor window how much room text takes. Without a window, or when it cannot answer, nothing is
-// measured; that never fails an import.
+// Asks the host's editor window how much room text takes. Without a window, an answer or the memory to ask, nothing
+// is measured; that never fails an import.
 #pragma once
 
 #include "platform/editor_window.h"

@@ -18,11 +18,10 @@ std::string Take(QZ_Memory handle)
     return {bytes.begin(), bytes.end()};
 }
 
-std::intptr_t AnswerAsEditor(std::uint32_t message, std::uintptr_t, void* record)
+/// Measures nothing in the end, since an import that lacks the memory to ask goes on without the answer.
+std::intptr_t AnswerAsEditor(std::uint32_t message, std::uintptr_t, void*)
 {
-    if (message == QZ_MSG_MEASURE_TEXT)
-        *static_cast<QZ_Rect*>(record) = {0, 0, 1500, 700};
-    return message != QZ_MSG_GET_MIN_MAX_INFO;
+    return message != QZ_MSG_MEASURE_TEXT;
 }
 
 class MemoryTest : public testing::Test {

@@ -26,13 +26,14 @@ void VmlPictureReader::ReadImageData(CFIShape& shape)
 
 bool VmlPictureReader::FindImage(CFObj& record) const
 {
-    if (images_.ResolveImageRelationship(record, sax_.FindAttribute(r::id).value_or(u""),
-                                         ImageParts::Source::kEmbedded))
+    const std::u16string_view id = sax_.FindAttribute(r::id).value_or(u"");
+    if (images_.ResolveImageRelationship(record, id, ImageParts::Source::kEmbedded))
         return true;
-    const auto link = sax_.FindAttribute(o::href);
-    if (link)
+    if (const auto link = sax_.FindAttribute(o::href)) {
         images_.SetLinkedPicture(record, *link);
-    return link.has_value();
+        return true;
+    }
+    return images_.ResolveImageRelationship(record, id, ImageParts::Source::kLinked);
 }
 
 void VmlPictureReader::ReadOleObject()

@@ -133,8 +133,7 @@ std::u16string_view TakeUntil(std::u16string_view& text, char16_t delimiter)
 std::optional<Declaration> TakeDeclaration(std::u16string_view& style)
 {
     const std::u16string_view name = TrimSpaces(TakeUntil(style, u':'));
-    while (SkipPrefix(style, u" ")) {
-    }
+    style.remove_prefix(std::min(style.find_first_not_of(u' '), style.size()));
 
     std::u16string_view value;
     if (style.starts_with(u'"') || style.starts_with(u'\'')) {

@@ -85,11 +85,13 @@ TEST(Vml, UnusableShapesLeaveNothing)
 
 TEST(Vml, LinkedPictureCarriesItsName)
 {
-    const auto stream =
-        ImportPict("<v:shape style='" + kInlineStyle + "'><v:imagedata o:href='C:\\p\\a.png'/></v:shape>");
-    ByteReader in(stream.blocks[0].objects.at(0).data.Bytes());
-    const ByteSpan name = in.Take(in.Read<PictureHead>().linkLength);
-    EXPECT_TRUE(std::ranges::equal(name, ToBytes("C:\\p\\a.png")));
+    for (const char* source : {"o:href='C:\\p\\a.png'", "r:id='link'"}) {
+        Docx docx(ParagraphXml(Pict("<v:shape style='" + kInlineStyle + "'><v:imagedata " + source + "/></v:shape>")));
+        const auto stream = Import(docx.RelateExternal("link", "image", "file:///C:/p/a.png"));
+        ByteReader in(stream.blocks[0].objects.at(0).data.Bytes());
+        const ByteSpan name = in.Take(in.Read<PictureHead>().linkLength);
+        EXPECT_TRUE(std::ranges::equal(name, ToBytes("C:\\p\\a.png"))) << source;
+    }
 }
 
 TEST(Vml, GroupsMapTheirMembersOntoTheirBox)

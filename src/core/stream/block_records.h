@@ -167,14 +167,4 @@ constexpr EditableRange MakeRange(RangeKind kind, std::uint32_t start, std::uint
     return range;
 }
 
-/// Moves the range's ends for a character that was inserted at `position`.
-constexpr void ShiftForInsertion(EditableRange& range, std::uint32_t position)
-{
-    if (range.end < position)
-        return;
-    range.end = range.end + 1;
-    if (range.start >= position)
-        range.start = range.start + 1;
-}
-
 } // namespace zk

@@ -1,6 +1,7 @@
 #include "core/stream/doc_data.h"
 
 #include "core/narrow.h"
+#include "core/stream/insertions.h"
 
 #include <memory>
 #include <utility>
@@ -64,10 +65,10 @@ void CDocData::SetEditableRanges(std::span<const EditableRange> newRanges, const
         range.name = Narrow<std::uint16_t>(strings.FindOrAddFrom(names, range.name));
 }
 
-void CDocData::ShiftEditableRanges(std::uint32_t position)
+void CDocData::ShiftEditableRanges(const Insertions& insertions)
 {
     for (EditableRange& range : ranges)
-        ShiftForInsertion(range, position);
+        insertions.Shift(range);
 }
 
 std::vector<HostStyle> CDocData::Styles() const

@@ -17,6 +17,8 @@
 
 namespace zk {
 
+struct Insertions;
+
 /// Opens the document data. Title, link base, styles, strings and ranges follow in this order. Lengths are twips.
 struct PageRecord {
     U16 size = 48;
@@ -59,8 +61,8 @@ struct CDocData {
     /// Takes over ranges whose names are ids in `names`.
     void SetEditableRanges(std::span<const EditableRange> newRanges, const StringList& names);
 
-    /// Moves the ranges for a character that was inserted at `position`.
-    void ShiftEditableRanges(std::uint32_t position);
+    /// Moves the ranges for characters that were inserted into the main text.
+    void ShiftEditableRanges(const Insertions& insertions);
 
     /// Decodes the entries. Raises ErrInternal for one that is too short for its record and name.
     std::vector<HostStyle> Styles() const;

@@ -1,8 +1,11 @@
 #include "core/stream/host_block.h"
 
 #include "core/narrow.h"
+#include "core/stream/insertions.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace zk {
 namespace {
@@ -14,57 +17,89 @@ const Format& AtIndex(const std::vector<Format>& formats, std::uint16_t index)
     return formats[index - 1];
 }
 
-void Increment(U16& position)
+void Advance(U16& position, std::uint32_t count)
 {
-    position = Narrow<std::uint16_t>(position + 1);
+    position = Narrow<std::uint16_t>(position + count);
 }
 
-/// Of stretches that follow each other, the first that reaches `position` grows by one and the later ones move.
-/// False when none reaches it.
+/// Of stretches that follow each other, the first that reaches an insertion grows by it and the later ones move.
+/// `passed` insertions lie before them all. Returns how many no stretch reaches.
 template <class Stretch>
-bool GrowStretchAt(std::vector<Stretch>& stretches, std::uint32_t position)
+std::uint32_t GrowStretches(std::vector<Stretch>& stretches, const Insertions& insertions, std::uint32_t passed = 0)
 {
-    bool found = false;
     for (Stretch& stretch : stretches) {
-        if (found)
-            Increment(stretch.first);
-        found = found || stretch.last >= position;
-        if (found)
-            Increment(stretch.last);
+        Advance(stretch.first, passed);
+        passed = std::max(passed, insertions.CountUpTo(stretch.last));
+        Advance(stretch.last, passed);
     }
-    return found;
+    return insertions.Count() - passed;
 }
 
-void GrowTableAt(HostTable& table, std::uint32_t position)
+void GrowRuns(std::vector<HostRun>& runs, const Insertions& insertions)
 {
-    if (table.cells.empty())
+    std::uint32_t passed = 0;
+    for (HostRun& run : runs) {
+        const std::uint32_t reached =
+            run.length == 0 ? 0 : insertions.CountBefore(std::uint32_t{run.first} + run.length);
+        Advance(run.first, passed);
+        if (reached > passed) {
+            Advance(run.length, reached - passed);
+            passed = reached;
+        }
+    }
+    if (passed == insertions.Count())
         return;
-    const bool liesBehind = position < table.cells.front().first;
-    GrowStretchAt(table.cells, liesBehind ? 0 : position);
-    if (liesBehind)
-        Increment(table.cells.front().first);
-}
 
-void GrowRunAt(std::vector<HostRun>& runs, std::uint32_t position)
-{
-    auto run = std::ranges::find_if(runs, [position](const HostRun& candidate) {
-        return candidate.length != 0 && std::uint32_t{candidate.first} + candidate.length > position;
-    });
-    if (run != runs.end()) {
-        Increment(run->length);
-        while (++run != runs.end())
-            Increment(run->first);
-    } else if (runs.back().fieldId == 0) {
-        Increment(runs.back().length);
-    } else {
+    if (runs.back().fieldId != 0) {
         HostRun outsideField = runs.back();
-        outsideField.first = Narrow<std::uint16_t>(position);
-        outsideField.length = 1;
+        outsideField.first = Narrow<std::uint16_t>(insertions.positions[passed] + passed);
+        outsideField.length = 0;
         outsideField.fieldId = 0;
         outsideField.fieldSubKind = 0;
         outsideField.fieldKind = FieldKind::kNone;
         runs.push_back(outsideField);
     }
+    Advance(runs.back().length, insertions.Count() - passed);
+}
+
+void MovePositions(HostBlock& block, const Insertions& insertions)
+{
+    GrowRuns(block.runs, insertions);
+    const std::uint32_t behindParagraphs = GrowStretches(block.paragraphs, insertions);
+    Advance(block.paragraphs.back().last, behindParagraphs);
+    GrowStretches(block.sectionSpans, insertions);
+    for (std::vector<HostTable>* list : {&block.firstTables, &block.secondTables, &block.tables}) {
+        for (HostTable& table : *list) {
+            if (!table.cells.empty())
+                GrowStretches(table.cells, insertions, insertions.CountBefore(table.cells.front().first));
+        }
+    }
+    for (std::vector<EditableRange>* list : {&block.editableRanges, &block.permissionRanges}) {
+        for (EditableRange& range : *list)
+            insertions.Shift(range);
+    }
+    for (AnchoredObject& anchored : block.anchoredObjects)
+        Advance(anchored.head.anchorPosition, insertions.CountBefore(anchored.head.anchorPosition));
+}
+
+/// Keeps the objects in the order of their characters.
+void MergeObjects(HostBlock& block, std::vector<ObjectInsertion>& additions)
+{
+    const std::u16string oldText = std::exchange(block.text, {});
+    std::vector<InlineObject> oldObjects = std::exchange(block.objects, {});
+    auto nextObject = oldObjects.begin();
+    std::size_t copied = 0;
+    for (ObjectInsertion& addition : additions) {
+        for (; copied + 1 < addition.position; ++copied) {
+            block.text += oldText[copied];
+            if (oldText[copied] == kObjectCharacter && nextObject != oldObjects.end())
+                block.objects.push_back(std::move(*nextObject++));
+        }
+        block.text += kObjectCharacter;
+        block.objects.push_back(std::move(addition.object));
+    }
+    block.text.append(oldText, copied);
+    std::move(nextObject, oldObjects.end(), std::back_inserter(block.objects));
 }
 
 } // namespace
@@ -84,31 +119,17 @@ const HostCellFormat& HostBlock::FormatOf(const HostCell& cell) const
     return AtIndex(cellFormats, cell.format);
 }
 
-void HostBlock::InsertObjectCharacter(std::uint32_t position, InlineObject object)
+void HostBlock::InsertObjectCharacters(std::vector<ObjectInsertion> additions)
 {
-    Require(text.size() + 1 < kMaxBlockPosition && !runs.empty() && !paragraphs.empty(), ErrInternal);
-    position = std::clamp(position, 1u, static_cast<std::uint32_t>(text.size() + 1));
-
-    GrowRunAt(runs, position);
-    if (!GrowStretchAt(paragraphs, position))
-        Increment(paragraphs.back().last);
-    GrowStretchAt(sectionSpans, position);
-    for (std::vector<HostTable>* list : {&firstTables, &secondTables, &tables}) {
-        for (HostTable& table : *list)
-            GrowTableAt(table, position);
+    Require(text.size() + additions.size() < kMaxBlockPosition && !runs.empty() && !paragraphs.empty(), ErrInternal);
+    std::ranges::stable_sort(additions, {}, &ObjectInsertion::position);
+    Insertions insertions;
+    for (ObjectInsertion& addition : additions) {
+        addition.position = std::clamp(addition.position, 1u, static_cast<std::uint32_t>(text.size() + 1));
+        insertions.positions.push_back(addition.position);
     }
-    for (std::vector<EditableRange>* list : {&editableRanges, &permissionRanges}) {
-        for (EditableRange& range : *list)
-            ShiftForInsertion(range, position);
-    }
-    for (AnchoredObject& anchored : anchoredObjects) {
-        if (anchored.head.anchorPosition > position)
-            Increment(anchored.head.anchorPosition);
-    }
-
-    const auto character = text.insert(text.begin() + (position - 1), kObjectCharacter);
-    const auto objectsBefore = std::min(std::count(text.begin(), character, kObjectCharacter), std::ssize(objects));
-    objects.insert(objects.begin() + objectsBefore, std::move(object));
+    MovePositions(*this, insertions);
+    MergeObjects(*this, additions);
     tails.Set(BlockPart::kObjectEntries);
 }
 

@@ -30,6 +30,11 @@ struct HostTable {
     std::vector<HostCell> cells; ///< Row by row.
 };
 
+struct ObjectInsertion {
+    std::uint32_t position = 0; ///< In the text as it is before any insertion.
+    InlineObject object;
+};
+
 /// The parts that only add to the records of another list. Where a block lacks one, the records hold its defaults.
 inline constexpr Flags<BlockPart> kBlockTails{BlockPart::kFontTails,     BlockPart::kParagraphFormatTails,
                                               BlockPart::kRunTails,      BlockPart::kParagraphTails,
@@ -62,9 +67,9 @@ struct HostBlock {
     const HostParagraphFormat& FormatOf(const HostParagraph& paragraph) const;
     const HostCellFormat& FormatOf(const HostCell& cell) const;
 
-    /// Puts an object character at `position`, or behind the text when that is shorter, and moves every position
-    /// behind it. Raises ErrInternal when the block is full.
-    void InsertObjectCharacter(std::uint32_t position, InlineObject object);
+    /// Puts in an object character for each, behind the text when that is shorter, and moves every position behind it.
+    /// Those at one position keep their order. Raises ErrInternal when they do not fit into the block.
+    void InsertObjectCharacters(std::vector<ObjectInsertion> additions);
 
     /// The id among the block's strings of the string that has `id` in `source`; 0 when there is none.
     std::uint16_t RemapStringIndex(const StringList& source, std::uint32_t id);

@@ -48,13 +48,12 @@ enum class ShapeFlag : std::uint32_t {
     kHasLine = 1 << 8,
     kLayoutInCell = 1 << 9,
     kHasFill = 1 << 10,
-    kGrowsToFit = 1 << 11,    ///< A text box that takes the size of its text.
-    kWrittenInline = 1 << 12, ///< A text box whose character has been put into its block.
-    kIgnorePrefixChecked = 1 << 14,
-    kChild = 1 << 15,       ///< A member of a group or canvas.
-    kContentRoot = 1 << 16, ///< A `v:shape` directly in `w:pict` with no position.
-    kWrapGiven = 1 << 17,   ///< A wrap element was read.
-    kDrawingMl = 1 << 18,
+    kGrowsToFit = 1 << 11, ///< A text box that takes the size of its text.
+    kIgnorePrefixChecked = 1 << 12,
+    kChild = 1 << 13,       ///< A member of a group or canvas.
+    kContentRoot = 1 << 14, ///< A `v:shape` directly in `w:pict` with no position.
+    kWrapGiven = 1 << 15,   ///< A wrap element was read.
+    kDrawingMl = 1 << 16,
 };
 using ShapeFlags = Flags<ShapeFlag>;
 

@@ -52,6 +52,10 @@ void ObjectPlacer::PlaceBlockObjects(TBlock& block)
         else
             ForEachShape(*root, [&](CFIShape& shape) { AddObjectRecords(shape, block); });
     }
+
+    const Insertions textBoxes = block.CompleteInsertions();
+    if (textBoxes.Count() != 0 && block.drawingObjects.front()->place.story == StoryKind::kMainText)
+        document_.data.ShiftEditableRanges(textBoxes);
     block.drawingObjects.clear();
 }
 
@@ -78,18 +82,12 @@ void ObjectPlacer::AddObjectRecords(CFIShape& shape, TBlock& block)
 void ObjectPlacer::AddTextFrame(CFIShape& textBox, TBlock& block, std::uint32_t nameIndex)
 {
     // In a block that has no room for another character, the box floats at its place.
-    const bool hasRoom = block.content.text.size() + 1 < kMaxBlockPosition;
-    const bool asCharacter = textBox.IsCharacterTextBox() && textBox.depth == 1 && hasRoom;
+    const bool asCharacter = textBox.IsCharacterTextBox() && textBox.depth == 1 && block.HasRoomForObject();
     ByteBlock stream = EmbedTextBox(textBox);
-    if (!asCharacter) {
+    if (asCharacter)
+        block.InsertObject(textBox.place.objectNumber, MakeInlineTextFrame(textBox, nameIndex, std::move(stream)));
+    else
         block.content.anchoredObjects.push_back(MakeAnchoredTextFrame(textBox, nameIndex, std::move(stream)));
-        return;
-    }
-    const std::uint32_t position = textBox.place.objectNumber;
-    if (textBox.place.story == StoryKind::kMainText)
-        document_.data.ShiftEditableRanges(block.firstOffset + position);
-    textBox.flags.Set(ShapeFlag::kWrittenInline);
-    block.InsertObject(position, MakeInlineTextFrame(textBox, nameIndex, std::move(stream)));
 }
 
 void ObjectPlacer::AddSlotObjectRecords(const std::shared_ptr<CFIShape>& root, const TBlock& block)

@@ -45,7 +45,6 @@ auto At(Length position)
 struct PagePositions::Span {
     explicit Span(Length length) : oldSize(length), size(length) {}
 
-
     void SetShare(Length whole, std::int32_t percentage)
     {
         if (const Length share = MulDiv(whole, percentage, kHundredPercent); share > 0 && oldSize > 0)

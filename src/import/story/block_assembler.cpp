@@ -99,8 +99,9 @@ BlockList BlockAssembler::BuildBlocks()
         std::shared_ptr<TBlock> block = AssembleTextBlock(cut, {});
         block->firstOffset = blocks.empty() ? 0 : blocks.back()->EndOffset();
         if (cut.hard) {
+            const Insertions addedMark{{block->EndOffset()}};
             for (EditableRange& range : story_.editableRanges)
-                ShiftForInsertion(range, block->EndOffset());
+                addedMark.Shift(range);
         }
         blocks.push_back(std::move(block));
     }

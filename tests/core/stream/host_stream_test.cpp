@@ -158,7 +158,7 @@ TEST(HostBlock, AnInsertedObjectMovesWhatLiesBehindIt)
     block.sectionSpans = {{1, 1, 5}, {2, 6, 10}};
     block.permissionRanges = {MakeRange(RangeKind::kPermission, 2, 5, 0), MakeRange(RangeKind::kPermission, 5, 7, 0)};
 
-    block.InsertObjectCharacter(4, {{.kind = ObjectKind::kTextFrame}, {}, {}});
+    block.InsertObjectCharacters({{4, {{.kind = ObjectKind::kTextFrame}, {}, {}}}});
 
     const std::u16string grown = u"a\x01"
                                  u"b\n";
@@ -178,13 +178,13 @@ TEST(HostBlock, AnObjectBehindTheTextStaysOutOfTheLastField)
 {
     HostBlock block = MakeBlock(u"link");
     block.runs[0].fieldId = 1;
-    block.InsertObjectCharacter(99, {});
-    EXPECT_THAT(TextsOf(block, block.runs), ElementsAre(u"link", u"\x01"));
+    block.InsertObjectCharacters({{99, {}}, {1, {}}, {5, {}}});
+    EXPECT_THAT(TextsOf(block, block.runs), ElementsAre(u"\1link", u"\1\1"));
     EXPECT_EQ(block.runs[1].fieldId, 0);
-    EXPECT_EQ(block.paragraphs[0].last, 6);
+    EXPECT_EQ(block.paragraphs[0].last, 8);
 
     HostBlock full = MakeBlock(std::u16string(65534, u'x'));
-    EXPECT_EQ(ErrorOf([&] { full.InsertObjectCharacter(1, {}); }), ErrInternal);
+    EXPECT_EQ(ErrorOf([&] { full.InsertObjectCharacters({{1, {}}}); }), ErrInternal);
 }
 
 TEST(StringList, KeepsIdsStable)

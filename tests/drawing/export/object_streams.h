@@ -43,7 +43,7 @@ inline InlineObject& AddInline(HostBlock& block, ObjectKind kind, ByteBlock data
 {
     InlineObject object{.head = {.kind = kind, .width = 1440, .height = 720}, .data = ObjectData(std::move(data))};
     object.entry.nameIndex = Narrow<std::uint16_t>(block.strings.FindOrAdd(name));
-    block.InsertObjectCharacter(Narrow<std::uint32_t>(block.text.size() + 1), std::move(object));
+    block.InsertObjectCharacters({{Narrow<std::uint32_t>(block.text.size() + 1), std::move(object)}});
     return block.objects.back();
 }
 

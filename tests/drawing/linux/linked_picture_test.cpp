@@ -18,8 +18,8 @@ TEST(LinkedPicture, ItsFileIsNeverOpened)
 
     for (const std::string& target : {path, "file://" + path}) {
         Docx docx(Between(InlineDrawing("<pic:pic><pic:blipFill><a:blip r:link='link'/></pic:blipFill></pic:pic>")) +
-                  ParagraphXml(Pict("<v:shape style='width:1in;height:1in'><v:imagedata o:href='" + target +
-                                    "'/></v:shape>")));
+                  ParagraphXml(
+                      Pict("<v:shape style='width:1in;height:1in'><v:imagedata o:href='" + target + "'/></v:shape>")));
         docx.RelateExternal("link", "image", target);
         EXPECT_EQ(Import(docx).blocks.at(0).objects.size(), 2u) << target;
         RoundTrip(docx);

@@ -280,7 +280,8 @@ TEST(PagePlacement, FooterObjectOnThePageIsNotMovedByItsNeighbours)
 {
     MeasuringHost host;
     host.extent.bottom = 2000;
-    const auto stream = host.Import(WithStories("", Floating(Down("page", "bottom")) + Floating(Down("margin", "bottom"))));
+    const auto stream =
+        host.Import(WithStories("", Floating(Down("page", "bottom")) + Floating(Down("margin", "bottom"))));
     const auto& objects = stream.sections.at(0).slots[HeaderFooterSlot::kFooter].objects;
     EXPECT_EQ(objects.at(0).head.y, 720 - 1000);
     EXPECT_EQ(objects.at(1).head.y, -1000);

@@ -112,10 +112,10 @@ TEST_F(StreamAssemblerTest, PlacedTextBoxesMoveLaterAnchorsAndBlocks)
         void PlaceBlockObjects(TBlock& block) override
         {
             for (const auto& shape : block.drawingObjects) {
-                shape->flags.Set(ShapeFlag::kWrittenInline);
                 block.InsertObject(shape->place.objectNumber,
                                    {{.width = static_cast<std::int16_t>(shape->id)}, {}, {}});
             }
+            block.CompleteInsertions();
         }
     };
 

@@ -136,8 +136,8 @@ TEST(Theme, StylesCannotMultiplyTheWorkOfEveryShape)
         dashes += "<a:ds d='1' sp='1'/>";
         stops += Stop(i, "<a:schemeClr val='phClr'>" + transforms + "</a:schemeClr>");
     }
-    const CT_LineProperties line = ReadLine("<a:ln><a:gradFill><a:gsLst>" + stops + "</a:gsLst></a:gradFill><a:custDash>" +
-                                            dashes + "</a:custDash></a:ln>");
+    const CT_LineProperties line = ReadLine("<a:ln><a:gradFill><a:gsLst>" + stops +
+                                            "</a:gsLst></a:gradFill><a:custDash>" + dashes + "</a:custDash></a:ln>");
 
     const CT_GradientStopList& kept = *std::get<CT_GradientFillProperties>(line.fill).gsLst;
     EXPECT_EQ(kept.size(), 64u);

@@ -22,7 +22,10 @@ struct AxisMapping {
     {
         return LimitCoordinate(extent > 0 && childExtent > 0 ? MulDiv64(length, extent, childExtent) : length);
     }
-    std::int64_t Position(std::int64_t position) const { return LimitCoordinate(offset + Length(position - childOffset)); }
+    std::int64_t Position(std::int64_t position) const
+    {
+        return LimitCoordinate(offset + Length(position - childOffset));
+    }
 };
 
 std::optional<CT_Transform2D>& TransformOf(CFIShape& member)

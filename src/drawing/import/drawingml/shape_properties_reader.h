@@ -18,9 +18,9 @@ public:
 
     // Start handlers. The record must stay where it is until the element ends.
     void ReadShapePropertiesAttributes(ooxml::CT_ShapeProperties& properties); ///< `pic:spPr` or `wps:spPr`
-    void ReadBodyProperties(ooxml::CT_TextBodyProperties& body);     ///< `wps:bodyPr`
-    void ReadBackground(ooxml::CT_BackgroundFormatting& background); ///< `wpc:bg`
-    void ReadWholeFormatting(ooxml::CT_WholeE2oFormatting& whole);   ///< `wpc:whole`
+    void ReadBodyProperties(ooxml::CT_TextBodyProperties& body);               ///< `wps:bodyPr`
+    void ReadBackground(ooxml::CT_BackgroundFormatting& background);           ///< `wpc:bg`
+    void ReadWholeFormatting(ooxml::CT_WholeE2oFormatting& whole);             ///< `wpc:whole`
 
 private:
     void ReadShapeProperties(ooxml::CT_ShapeProperties& properties);

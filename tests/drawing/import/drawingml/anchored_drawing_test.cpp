@@ -105,9 +105,9 @@ TEST(AnchoredDrawing, StaysInTheSectionThatItsOtherwiseEmptyParagraphEnds)
 {
     const std::string drawing = "<w:r>" + AnchoredDrawing(ShapeXml(""), "") + "</w:r>";
     const std::string sectionBreak = "<w:sectPr/>";
-    const auto stream = ImportBody(TextParagraph("a") + ParagraphXml(drawing, sectionBreak) +
-                                   ParagraphXml(drawing + RunXml("b")) + ParagraphXml("", sectionBreak) +
-                                   TextParagraph("c") + kPage);
+    const auto stream =
+        ImportBody(TextParagraph("a") + ParagraphXml(drawing, sectionBreak) + ParagraphXml(drawing + RunXml("b")) +
+                   ParagraphXml("", sectionBreak) + TextParagraph("c") + kPage);
 
     const HostBlock& block = stream.blocks.at(0);
     EXPECT_THAT(TextsOf(block, block.sectionSpans), ElementsAre(u"a\n\n", u"b\n", u"c\n"));

@@ -25,6 +25,7 @@ ByteBlock CExport::RunExport()
     numbering_.WriteNumberingPart(parts_);
     WriteFontTable(parts_, fonts_);
     WriteSettings(parts_, document_, sections_, marks_);
+    document_.text.blocks.clear(); // Saving is where an export needs the most memory.
     return parts_.Package().SavePackage();
 }
 

@@ -16,11 +16,11 @@ public:
     /// Reads and checks the host document stream, which must stay in place. `settings` may be null.
     CExport(ByteSpan stream, const HostSettings* settings, exp::ExportExtensions& extensions);
 
-    /// The finished package.
+    /// The finished package. To be called once.
     ByteBlock RunExport();
 
 private:
-    const exp::HostDocument document_;
+    exp::HostDocument document_;
     const exp::SectionList sections_{document_};
     exp::StyleSheet styles_{document_.text.docData};
 

@@ -9,11 +9,14 @@ namespace {
 /// Stands between the blocks and objects and the document data.
 constexpr U32 kEndOfContent = 0;
 
-/// Room for the objects' data and a quarter more, so that a stream which is mostly pictures is not copied as it grows.
+/// Room for the text, fields and objects and a quarter more, so that a stream is seldom copied as it grows.
 std::size_t ExpectedSize(std::span<const HostBlock* const> blocks)
 {
     std::uint64_t size = 0;
     for (const HostBlock* block : blocks) {
+        size += block->text.size() * sizeof(char16_t);
+        for (const HostField& field : block->fields)
+            size += field.data.size() * sizeof(char16_t);
         for (const InlineObject& object : block->objects)
             size += object.data.Bytes().size();
         for (const AnchoredObject& object : block->anchoredObjects)

@@ -5,6 +5,7 @@
 #include "platform/bytes.h"
 
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -134,8 +135,8 @@ private:
     void SetProperty(std::uint32_t node, NameToken name, std::size_t offset);
 
     CQevPackagePart* owner_;
-    std::vector<Node> nodes_;
-    std::vector<Property> properties_;
+    std::deque<Node> nodes_;
+    std::deque<Property> properties_;
     std::string values_; ///< UTF-8, escaped already.
 };
 

@@ -99,10 +99,12 @@ NamespaceRow RowOf(NamespaceId id)
 
 NamespaceId FindNamespaceId(std::u16string_view uri)
 {
-    const auto* found = std::ranges::lower_bound(kNamespaceTable, uri, {}, &NamespaceRow::uri);
-    if (found == std::end(kNamespaceTable) || found->uri != uri)
-        return NamespaceId::kUnknown;
-    return static_cast<NamespaceId>(found - kNamespaceTable);
+    // The URIs begin alike, which makes bisection slow; their lengths tell nearly all of them apart.
+    const auto* found = std::ranges::find_if(kNamespaceTable, [uri](const NamespaceRow& row) {
+        return std::equal(uri.begin(), uri.end(), row.uri.begin(), row.uri.end());
+    });
+    return found == std::end(kNamespaceTable) ? NamespaceId::kUnknown
+                                              : static_cast<NamespaceId>(found - kNamespaceTable);
 }
 
 std::u16string_view NamespaceUri(NamespaceId id)

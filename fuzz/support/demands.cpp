@@ -20,7 +20,8 @@ void DemandSoundPackage(ByteSpan archive)
 {
     const test::XmlPackage package(archive);
     for (const std::string& name : package.Names()) {
-        if (name.ends_with(".xml"))
+        // A control's data is the host's own, and is passed on unread.
+        if (name.ends_with(".xml") && !name.starts_with("customXML/"))
             package.Part(name);
     }
 

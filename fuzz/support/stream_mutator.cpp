@@ -11,6 +11,7 @@ namespace zk::fuzz {
 namespace {
 
 constexpr std::uint16_t kExtremeWords[] = {0, 1, 2, 3, 7, 9, 0xFF, 0x100, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF};
+constexpr std::int32_t kExtremeLongs[] = {0, -1, INT32_MAX, INT32_MIN};
 constexpr std::u16string_view kTellingCharacters{u"\0\1\t\n\v\f\r\x0E\x1E\x1F \"\\<\u05D0\u4E00\xD800\xF020\xFFFF", 19};
 
 /// One Change for each kind of thing in a stream. The second argument is the donor's thing of that kind.
@@ -48,19 +49,28 @@ private:
         ((skipped-- == 0 ? Change(whole.*members, donor.*members) : void()), ...);
     }
 
-    /// A stored record: one of its 16-bit words is set to an extreme, nudged, or loses or gains a bit.
     template <class Record>
     requires std::is_trivially_copyable_v<Record>
     void Change(Record& record, const Record&)
     {
+        const std::span bytes(reinterpret_cast<std::uint8_t*>(&record), sizeof record);
+        for (std::size_t count = chance_.OneIn(4) ? sizeof record / 8 + 1 : 1; count > 0; --count)
+            ChangeNumber(bytes.subspan(2 * chance_.Below(bytes.size() / 2)));
+    }
+
+    /// Sets the number that the bytes begin with to an extreme, nudges it or flips one of its bits.
+    void ChangeNumber(std::span<std::uint8_t> bytes)
+    {
+        if (bytes.size() >= sizeof(std::int32_t) && chance_.OneIn(4)) {
+            std::memcpy(bytes.data(), &chance_.AnyOf(kExtremeLongs), sizeof(std::int32_t));
+            return;
+        }
         std::uint16_t word = 0;
-        auto* place =
-            reinterpret_cast<std::uint8_t*>(&record) + chance_.Below(sizeof record / sizeof word) * sizeof word;
-        std::memcpy(&word, place, sizeof word);
+        std::memcpy(&word, bytes.data(), sizeof word);
         const std::size_t choices[] = {chance_.AnyOf(kExtremeWords), word + chance_.Below(5) - 2,
                                        word ^ (1u << chance_.Below(16)), chance_.Below(64)};
         word = static_cast<std::uint16_t>(chance_.AnyOf(choices));
-        std::memcpy(place, &word, sizeof word);
+        std::memcpy(bytes.data(), &word, sizeof word);
     }
 
     template <class Item>

@@ -1,7 +1,6 @@
 #include "xml_mutator.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace zk::fuzz {
@@ -9,42 +8,47 @@ namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
 
-constexpr std::array kExtremeValues{
-    "",
-    "0",
-    "1",
-    "-1",
-    "2",
-    "9",
-    "63",
-    "255",
-    "32767",
-    "32768",
-    "-32768",
-    "65535",
-    "65536",
-    "2147483647",
-    "-2147483648",
-    "4294967295",
-    "27273042316900",
-    "-27273042329600",
-    "9223372036854775807",
-    "1e308",
-    "100%",
-    "-50%",
-    "99999999pt",
-    "auto",
-    "restart",
-    "continue",
-    "begin",
-    "separate",
-    "end",
-    "&#xD7FF;&#x10000;",
-    "_x0000__xD800_",
-    "&#9;&#10;_x0001__x000C__x000E_",
-    "&quot;\\&lt;&amp;",
-    kLongTextMark.data(),
-};
+constexpr std::string_view kExtremeNumbers[] = {"0",
+                                                "1",
+                                                "-1",
+                                                "2",
+                                                "9",
+                                                "63",
+                                                "255",
+                                                "31680",
+                                                "32767",
+                                                "32768",
+                                                "-32768",
+                                                "65535",
+                                                "65536",
+                                                "20807000",
+                                                "2147483647",
+                                                "-2147483648",
+                                                "4294967295",
+                                                "1363652115845",
+                                                "-1363652116480",
+                                                "27273042316900",
+                                                "-27273042329600",
+                                                "9223372036854775807",
+                                                "-9223372036854775808"};
+
+constexpr std::string_view kOddValues[] = {"",
+                                           "1e308",
+                                           "100%",
+                                           "-50%",
+                                           "99999999pt",
+                                           "-1e30in",
+                                           "auto",
+                                           "restart",
+                                           "continue",
+                                           "begin",
+                                           "separate",
+                                           "end",
+                                           "&#xD7FF;&#x10000;",
+                                           "_x0000__xD800_",
+                                           "&#9;&#10;_x0001__x000C__x000E_",
+                                           "&quot;\\&lt;&amp;",
+                                           kLongTextMark};
 
 /// The elements, attributes and texts of some XML, as views of it. Where it is ill-formed, some are missed.
 struct Outline {
@@ -115,7 +119,9 @@ public:
 
     void Mutate()
     {
-        if (!own_.values.empty() && !donor_.values.empty() && chance_.OneIn(2))
+        if (chance_.OneIn(10))
+            ChangeManyNumbers();
+        else if (!own_.values.empty() && !donor_.values.empty() && chance_.OneIn(2))
             ChangeValue(chance_.AnyOf(own_.values));
         else if (!own_.elements.empty() && !donor_.elements.empty())
             ChangeElement(chance_.AnyOf(own_.elements));
@@ -147,14 +153,33 @@ private:
 
     void ChangeValue(const Outline::Value& value)
     {
-        enum Change { kRemove, kExtreme, kAlike, kStranger, kBlind, kChangeCount };
+        enum Change { kRemove, kExtreme, kOdd, kAlike, kStranger, kDigits, kBlind, kChangeCount };
         switch (chance_.Below(kChangeCount)) {
         case kRemove: return Replace(value.whole, "");
-        case kExtreme: return Replace(value.text, chance_.AnyOf(kExtremeValues));
+        case kExtreme: return Replace(value.text, chance_.AnyOf(kExtremeNumbers));
+        case kOdd: return Replace(value.text, chance_.AnyOf(kOddValues));
         case kAlike: return Replace(value.text, Like(donor_.values, &Outline::Value::name, value.name).text);
         case kStranger: return Replace(value.text, chance_.AnyOf(donor_.values).text);
+        case kDigits: return Replace(AnyDigits(value.text), chance_.AnyOf(kExtremeNumbers));
         default: return Replace(value.text, Garbled(value.text));
         }
+    }
+
+    /// Sums and products overflow only where several of their terms are extreme at once.
+    void ChangeManyNumbers()
+    {
+        const std::size_t rarity = 1 + chance_.Below(6);
+        std::string changed;
+        const char* rest = xml_.data();
+        for (const Outline::Value& value : own_.values) {
+            const bool isNumber = !value.text.empty() && value.text.find_first_not_of("-0123456789") == kNone;
+            const bool isId = value.name.ends_with("id=") || value.name.ends_with("Id=");
+            if (isNumber && !isId && value.text.data() >= rest && chance_.OneIn(rarity)) {
+                changed.append(rest, value.text.data()).append(chance_.AnyOf(kExtremeNumbers));
+                rest = value.text.data() + value.text.size();
+            }
+        }
+        xml_ = changed.append(std::string_view(xml_).substr(rest - xml_.data()));
     }
 
     /// An item whose member has this value; any item when there is none.
@@ -168,6 +193,14 @@ private:
                 chosen = &item;
         }
         return *chosen;
+    }
+
+    /// A number inside a longer value, such as a VML style or a field instruction.
+    std::string_view AnyDigits(std::string_view text)
+    {
+        constexpr std::string_view kDigits = "0123456789.";
+        text.remove_prefix(std::min(text.find_first_of(kDigits, chance_.Below(text.size())), text.size()));
+        return text.substr(0, text.find_first_not_of(kDigits));
     }
 
     std::string Repeated(std::string_view text)

@@ -139,7 +139,7 @@ struct ImportReaders {
     HostStyleSheetBuilder hostStyles{story,       styles,     formats,        fonts,
                                      formatMaker, listLabels, document.names, document.data};
     StylesReader stylesReader{package, sax, story, theme, fontList, formats, directFormats, styles, hostStyles};
-    TextBoxImporter textBoxes{package, story, sections, document, passes};
+    TextBoxImporter textBoxes{story, sections, document, passes};
     MainTextImporter mainText{package, theme, sections, document, builder, passes, textBoxes};
     HeaderFooterImporter headersFooters{package, story, sections, fonts, listLabels, passes, textBoxes};
 };

@@ -1,5 +1,7 @@
 #include "core/text/utf8.h"
 
+#include <array>
+
 namespace zk {
 namespace {
 
@@ -27,17 +29,19 @@ constexpr SequenceForm kForms[] = {
     {0xC0, 0x1F, 1, kFirstNonAscii},
 };
 
-void AppendSequence(std::string& out, char32_t point)
+/// Returns the end of what it wrote.
+char* WriteSequence(char* out, char32_t point)
 {
     const SequenceForm* form = kForms;
     while (point < form->lowest)
         ++form;
     unsigned shift = form->continuations * kContinuationBits;
-    out += static_cast<char>(form->leadMark | point >> shift);
+    *out++ = static_cast<char>(form->leadMark | point >> shift);
     while (shift > 0) {
         shift -= kContinuationBits;
-        out += static_cast<char>(kContinuationMark | (point >> shift & kContinuationMask));
+        *out++ = static_cast<char>(kContinuationMark | (point >> shift & kContinuationMask));
     }
+    return out;
 }
 
 /// Reads the rest of the sequence that `lead` opens, from `position` on.
@@ -72,21 +76,26 @@ void AppendCodePoint(std::u16string& out, char32_t point)
 
 void AppendUtf8(std::string& out, std::u16string_view text)
 {
+    constexpr std::size_t kLongestSequence = 4;
+    std::array<char, 256> piece; // Filling this is several times faster than appending byte by byte.
     for (std::size_t i = 0; i < text.size();) {
-        const char16_t unit = text[i++];
-        if (unit < kFirstNonAscii)
-            out += static_cast<char>(unit);
-        else if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i]))
-            AppendSequence(out, CombineSurrogates(unit, text[i++]));
-        else
-            AppendSequence(out, IsSurrogate(unit) ? kReplacementChar : unit);
+        char* end = piece.data();
+        while (i < text.size() && end <= piece.data() + piece.size() - kLongestSequence) {
+            const char16_t unit = text[i++];
+            if (unit < kFirstNonAscii)
+                *end++ = static_cast<char>(unit);
+            else if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i]))
+                end = WriteSequence(end, CombineSurrogates(unit, text[i++]));
+            else
+                end = WriteSequence(end, IsSurrogate(unit) ? kReplacementChar : unit);
+        }
+        out += std::string_view(piece.data(), end);
     }
 }
 
 std::string ToUtf8(std::u16string_view text)
 {
     std::string result;
-    result.reserve(text.size());
     AppendUtf8(result, text);
     return result;
 }

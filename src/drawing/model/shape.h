@@ -8,6 +8,7 @@
 #include "drawing/model/ooxml_fills.h"
 #include "drawing/model/placement.h"
 #include "drawing/model/story_place.h"
+#include "package/xml/xml_document.h"
 
 #include <memory>
 #include <optional>
@@ -139,7 +140,7 @@ struct CFIShape {
     std::shared_ptr<CFObj> object;  ///< The record that the readers fill.
     std::shared_ptr<CFObj> emitted; ///< The record that the host gets; null for a node that gives none.
 
-    std::optional<std::u16string> textBoxXml;        ///< The captured `w:txbxContent`, until its story is read.
+    std::optional<XmlDocument> textBoxXml;           ///< The `w:txbxContent`, until its story is read.
     std::vector<std::shared_ptr<TBlock>> textBlocks; ///< That story.
     std::shared_ptr<CDocData> docData;               ///< That story's document data.
     Box textInsets = kDefaultTextInsets;

@@ -5,8 +5,6 @@
 #include "import/state/story_state.h"
 #include "import/story/story_finisher.h"
 #include "import/story/text_block.h"
-#include "package/opc/package_reader.h"
-#include "package/xml/names.h"
 
 #include <utility>
 
@@ -42,12 +40,8 @@ void TextBoxImporter::Visit(const ShapeList& shapes)
     }
 }
 
-void TextBoxImporter::ImportTextBox(CFIShape& shape, std::u16string_view xml)
+void TextBoxImporter::ImportTextBox(CFIShape& shape, const XmlDocument& document)
 {
-    const XmlDocument document = package_.Parser().Parse(xml);
-    const NameToken root = document.Root().Name().Transitional();
-    Require(root == w::txbxContent || root == wne::txbxContent, ErrBadDocument);
-
     CreateTextBoxDocData(shape, document_);
     sections_.MakeCurrent(shape.place.sectionIndex);
     story_.textBox = &shape;

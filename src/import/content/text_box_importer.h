@@ -8,7 +8,6 @@
 
 namespace zk {
 
-class PackageReader;
 class SectionList;
 class StoryPasses;
 struct ImportedDocument;
@@ -16,9 +15,8 @@ struct StoryState;
 
 class TextBoxImporter {
 public:
-    TextBoxImporter(PackageReader& package, StoryState& story, SectionList& sections, const ImportedDocument& document,
-                    StoryPasses& passes)
-        : package_(package), story_(story), sections_(sections), document_(document), passes_(passes)
+    TextBoxImporter(StoryState& story, SectionList& sections, const ImportedDocument& document, StoryPasses& passes)
+        : story_(story), sections_(sections), document_(document), passes_(passes)
     {
     }
 
@@ -27,9 +25,8 @@ public:
 
 private:
     void Visit(const ShapeList& shapes);
-    void ImportTextBox(CFIShape& shape, std::u16string_view xml);
+    void ImportTextBox(CFIShape& shape, const XmlDocument& document);
 
-    PackageReader& package_;
     StoryState& story_;
     SectionList& sections_;
     const ImportedDocument& document_;

@@ -59,10 +59,16 @@ std::u16string EncodeSpaces(std::u16string_view target)
     return encoded;
 }
 
-void AddEntry(ZipWriter& archive, std::u16string_view partName, ByteSpan bytes)
+std::u16string_view EntryName(std::u16string_view partName)
 {
     Require(SkipPrefix(partName, u"/"), ErrWrite);
-    archive.AddPart(partName, bytes);
+    return partName;
+}
+
+void AddXmlEntry(ZipWriter& archive, std::u16string_view entryName, const CQevDomTree& tree)
+{
+    archive.AddPartFrom(entryName,
+                        [&tree](const ByteSink& sink) { tree.Serialize(CQevDomTree::Layout::kIndented, sink); });
 }
 
 } // namespace
@@ -118,16 +124,16 @@ void RelationshipSource::SaveRelationships(ZipWriter& archive) const
         if (relation.external)
             node.SetAttribute(attr::TargetMode, u"External");
     }
-    AddEntry(archive, RelationshipsPartName(name_), tree.Serialize(CQevDomTree::Layout::kIndented));
+    AddXmlEntry(archive, EntryName(RelationshipsPartName(name_)), tree);
 }
 
 void CQevPackagePart::Save(ZipWriter& archive) const
 {
     SaveRelationships(archive);
     if (payload_)
-        AddEntry(archive, name_, *payload_);
+        archive.AddPart(EntryName(name_), *payload_);
     else
-        AddEntry(archive, name_, tree_.Serialize(CQevDomTree::Layout::kIndented));
+        AddXmlEntry(archive, EntryName(name_), tree_);
 }
 
 ByteBlock CQevPackage::SavePackage()

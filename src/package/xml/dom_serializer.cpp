@@ -1,55 +1,80 @@
 // Writes a CQevDomTree as UTF-8.
 #include "package/xml/dom_tree.h"
 
+#include "core/byte_writer.h"
 #include "core/narrow.h"
+#include "core/text/utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace zk {
 namespace {
 
 constexpr std::string_view kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-constexpr std::size_t kMaxIndent = 254;
 
-/// Appends many short pieces to a block faster than the block itself can.
-class Output {
+/// A line feed and the deepest indent.
+constexpr auto kLineBreak = [] {
+    std::array<char, 255> text{};
+    text.fill('\t');
+    text.front() = '\n';
+    return text;
+}();
+
+/// What leads the names of each namespace: its prefix and a colon, or nothing.
+class Qualifiers {
 public:
-    explicit Output(std::size_t expectedSize) { bytes_.reserve(expectedSize); }
-
-    void Put(char byte) { *Claim(1) = static_cast<std::uint8_t>(byte); }
-    void Put(std::string_view utf8) { std::ranges::copy(utf8, reinterpret_cast<char*>(Claim(utf8.size()))); }
-    void Put(std::u16string_view ascii)
+    Qualifiers()
     {
-        std::ranges::transform(ascii, Claim(ascii.size()),
-                               [](char16_t unit) { return static_cast<std::uint8_t>(unit); });
+        for (std::size_t index = 0; index < kNamespaceCount; ++index) {
+            if (const std::u16string_view prefix = NamespacePrefix(static_cast<NamespaceId>(index)); !prefix.empty())
+                texts_[index] = ToUtf8(prefix) + ':';
+        }
     }
-    void Fill(char byte, std::size_t count) { std::fill_n(Claim(count), count, byte); }
 
-    ByteBlock Finish()
+    std::string_view Of(NamespaceId id) const
     {
-        bytes_.resize(used_);
-        return std::move(bytes_);
+        return ToUnderlying(id) < kNamespaceCount ? texts_[ToUnderlying(id)] : std::string_view();
     }
 
 private:
-    static constexpr std::size_t kStep = 4096;
+    std::array<std::string, kNamespaceCount> texts_;
+};
 
-    std::uint8_t* Claim(std::size_t count)
+/// Gathers many short pieces into few long ones for a sink.
+class Output {
+public:
+    explicit Output(const ByteSink& sink) : sink_(sink) {}
+
+    void Put(char byte) { Put({&byte, 1}); }
+
+    void Put(std::string_view text)
     {
-        if (bytes_.size() - used_ < count)
-            bytes_.resize(used_ + count + kStep);
-        return bytes_.data() + std::exchange(used_, used_ + count);
+        if (text.size() > buffer_.size() - used_)
+            return FlushAndPass(text);
+        std::char_traits<char>::copy(buffer_.data() + std::exchange(used_, used_ + text.size()), text.data(),
+                                     text.size());
     }
 
-    ByteBlock bytes_;
+    void Flush() { sink_(BytesOfArray(std::string_view(buffer_.data(), std::exchange(used_, 0)))); }
+
+private:
+    void FlushAndPass(std::string_view text)
+    {
+        Flush();
+        sink_(BytesOfArray(text));
+    }
+
+    const ByteSink& sink_;
     std::size_t used_ = 0;
+    std::array<char, 16 * 1024> buffer_;
 };
 
 /// Which namespace each prefix stands for at the element being written.
 class PrefixScope {
 public:
-    PrefixScope()
+    explicit PrefixScope(const Qualifiers& qualifiers) : qualifiers_(qualifiers)
     {
         bound_.fill(NamespaceId::kNone);
         BindingOf(NamespaceId::kXml) = NamespaceId::kXml;
@@ -84,9 +109,10 @@ private:
     /// Strict and transitional twins share a prefix, and all namespaces without one share the default.
     NamespaceId& BindingOf(NamespaceId id)
     {
-        return NamespacePrefix(id).empty() ? default_ : bound_[ToUnderlying(ToTransitional(id))];
+        return qualifiers_.Of(id).empty() ? default_ : bound_[ToUnderlying(ToTransitional(id))];
     }
 
+    const Qualifiers& qualifiers_;
     std::array<NamespaceId, kNamespaceCount> bound_;
     NamespaceId default_ = NamespaceId::kNone;
     std::vector<Hidden> hidden_;
@@ -96,9 +122,11 @@ private:
 
 class CQevDomTree::Serializer {
 public:
-    Serializer(const CQevDomTree& tree, Layout layout) : tree_(tree), layout_(layout), out_(ExpectedSize(tree)) {}
+    Serializer(const CQevDomTree& tree, Layout layout, const ByteSink& sink) : tree_(tree), layout_(layout), out_(sink)
+    {
+    }
 
-    ByteBlock Serialize()
+    void Serialize()
     {
         out_.Put(kXmlDeclaration);
         for (std::uint32_t node = kRoot; node != kNoLink;) {
@@ -113,18 +141,10 @@ public:
                 node = AdvanceFrom(node);
             }
         }
-        return out_.Finish();
+        out_.Flush();
     }
 
 private:
-    static std::size_t ExpectedSize(const CQevDomTree& tree)
-    {
-        constexpr std::size_t kBytesPerElement = 24;
-        constexpr std::size_t kBytesPerProperty = 12;
-        return tree.nodes_.size() * kBytesPerElement + tree.properties_.size() * kBytesPerProperty +
-               tree.values_.size();
-    }
-
     /// Closes the ancestors that end with this node, and returns the node that comes next.
     std::uint32_t AdvanceFrom(std::uint32_t node)
     {
@@ -153,8 +173,9 @@ private:
 
         text_ = {};
         for (std::uint32_t index = tree_.nodes_[node].firstProperty; index != kNoLink;) {
-            WriteProperty(tree_.properties_[index], node);
-            index = tree_.properties_[index].next;
+            const Property& property = tree_.properties_[index];
+            WriteProperty(property, node);
+            index = property.next;
         }
     }
 
@@ -167,7 +188,7 @@ private:
         }
 
         const NamespaceId space = property.name.Namespace();
-        if (!NamespacePrefix(space).empty() && !scope_.HasPrefixOf(space))
+        if (!qualifiers_.Of(space).empty() && !scope_.HasPrefixOf(space))
             WriteDeclaration(space, node);
         if (property.name.Local() == LocalName::xmlns)
             return;
@@ -183,9 +204,9 @@ private:
     {
         scope_.Bind(id, node);
         out_.Put(NamespacePrefix(id).empty() ? " xmlns" : " xmlns:");
-        out_.Put(NamespacePrefix(id));
+        out_.Put(ToUtf8(NamespacePrefix(id)));
         out_.Put("=\"");
-        out_.Put(NamespaceUri(id));
+        out_.Put(ToUtf8(NamespaceUri(id)));
         out_.Put('"');
     }
 
@@ -207,33 +228,36 @@ private:
 
     void WriteName(NameToken name)
     {
-        if (const std::u16string_view prefix = NamespacePrefix(name.Namespace()); !prefix.empty()) {
-            out_.Put(prefix);
-            out_.Put(':');
-        }
+        out_.Put(qualifiers_.Of(name.Namespace()));
         out_.Put(LocalNameText(name.Local()));
     }
 
     void BreakLine()
     {
-        if (layout_ == Layout::kIndented) {
-            out_.Put('\n');
-            out_.Fill('\t', std::min(depth_, kMaxIndent));
-        }
+        if (layout_ == Layout::kIndented)
+            out_.Put({kLineBreak.data(), std::min(1 + depth_, kLineBreak.size())});
     }
 
     const CQevDomTree& tree_;
     Layout layout_;
     Output out_;
-    PrefixScope scope_;
+    Qualifiers qualifiers_;
+    PrefixScope scope_{qualifiers_};
     std::size_t depth_ = 0;
     std::string_view text_; ///< Of the element whose start tag was written last.
 };
 
 ByteBlock CQevDomTree::Serialize(Layout layout) const
 {
-    Require(!nodes_.empty(), ErrWrite);
-    return Serializer(*this, layout).Serialize();
+    ByteBlock text;
+    Serialize(layout, [&text](ByteSpan piece) { text.insert(text.end(), piece.begin(), piece.end()); });
+    return text;
+}
+
+void CQevDomTree::Serialize(Layout layout, const ByteSink& sink) const
+{
+    Require(nodes_.Size() > 0, ErrWrite);
+    Serializer(*this, layout, sink).Serialize();
 }
 
 } // namespace zk

@@ -15,7 +15,7 @@ template <class Number>
 void AppendNumber(std::string& out, Number value)
 {
     std::array<char, 32> digits;
-    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+    out += std::string_view(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
 }
 
 } // namespace
@@ -23,9 +23,9 @@ void AppendNumber(std::string& out, Number value)
 CQevDomNode CQevDomNode::AddChild(NameToken name) const
 {
     auto& nodes = Tree().nodes_;
-    const auto child = Narrow<std::uint32_t>(nodes.size());
+    const auto child = Narrow<std::uint32_t>(nodes.Size());
     const std::uint32_t previous = nodes[index_].lastChild;
-    nodes.push_back({.name = name, .parent = index_, .previous = previous});
+    nodes.Append({.name = name, .parent = index_, .previous = previous});
 
     (previous == CQevDomTree::kNoLink ? nodes[index_].firstChild : nodes[previous].next) = child;
     nodes[index_].lastChild = child;
@@ -48,7 +48,9 @@ CQevDomNode CQevDomNode::SetAttribute(NameToken name, std::u16string_view value)
 
 CQevDomNode CQevDomNode::SetAttribute(NameToken name, std::string_view ascii) const
 {
-    return SetAttribute(name, FromUtf8(ascii));
+    if (!IsPlainAscii(ascii))
+        return SetAttribute(name, FromUtf8(ascii));
+    return SetProperty(name, [ascii](std::string& out) { out += ascii; });
 }
 
 CQevDomNode CQevDomNode::SetAttribute(NameToken name, std::int64_t value) const
@@ -132,9 +134,10 @@ CQevDomTree& CQevDomNode::Tree() const
 CQevDomNode CQevDomTree::CreateRoot(NameToken name, std::span<const NamespaceId> namespaces,
                                     std::u16string_view ignorable)
 {
-    nodes_.assign(1, {.name = name});
-    properties_.clear();
+    nodes_ = {};
+    properties_ = {};
     values_.clear();
+    nodes_.Append({.name = name});
 
     const CQevDomNode root = Root();
     for (const NamespaceId id : namespaces)
@@ -151,13 +154,16 @@ void CQevDomTree::SetProperty(std::uint32_t node, NameToken name, std::size_t of
     while (index != kNoLink && properties_[index].name != name)
         last = std::exchange(index, properties_[index].next);
 
-    if (index == kNoLink) {
-        index = Narrow<std::uint32_t>(properties_.size());
-        properties_.push_back({.name = name});
-        (last == kNoLink ? nodes_[node].firstProperty : properties_[last].next) = index;
+    const auto begin = Narrow<std::uint32_t>(offset);
+    const auto length = Narrow<std::uint32_t>(values_.size()) - begin;
+    if (index != kNoLink) {
+        properties_[index].offset = begin;
+        properties_[index].length = length;
+        return;
     }
-    properties_[index].offset = Narrow<std::uint32_t>(offset);
-    properties_[index].length = Narrow<std::uint32_t>(values_.size() - offset);
+    index = Narrow<std::uint32_t>(properties_.Size());
+    properties_.Append({.name = name, .offset = begin, .length = length});
+    (last == kNoLink ? nodes_[node].firstProperty : properties_[last].next) = index;
 }
 
 } // namespace zk

@@ -1,16 +1,16 @@
 // The tree in which an XML part, or any other XML text, is built before it is written.
 #pragma once
 
+#include "core/byte_sink.h"
+#include "core/chunked_vector.h"
 #include "package/xml/names.h"
 #include "platform/bytes.h"
 
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zk {
 
@@ -99,10 +99,11 @@ public:
     }
 
     /// None before CreateRoot.
-    CQevDomNode Root() { return nodes_.empty() ? CQevDomNode() : CQevDomNode(*this, kRoot); }
+    CQevDomNode Root() { return nodes_.Size() == 0 ? CQevDomNode() : CQevDomNode(*this, kRoot); }
 
     /// The tree as UTF-8, led by the XML declaration. Raises ErrWrite without a root.
     ByteBlock Serialize(Layout layout) const;
+    void Serialize(Layout layout, const ByteSink& sink) const;
 
 private:
     friend class CQevDomNode;
@@ -135,8 +136,8 @@ private:
     void SetProperty(std::uint32_t node, NameToken name, std::size_t offset);
 
     CQevPackagePart* owner_;
-    std::deque<Node> nodes_;
-    std::deque<Property> properties_;
+    ChunkedVector<Node> nodes_;
+    ChunkedVector<Property> properties_;
     std::string values_; ///< UTF-8, escaped already.
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/text/utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace zk {
@@ -35,11 +37,18 @@ std::optional<std::string_view> Replacement(std::u16string_view text, std::size_
     return allowed ? std::nullopt : std::optional<std::string_view>("");
 }
 
+/// The ASCII characters that stand for themselves in any place.
+constexpr auto kPlainAscii = [] {
+    std::array<bool, 128> plain{};
+    for (std::size_t code = ' '; code < plain.size(); ++code)
+        plain[code] = code != '&' && code != '<' && code != '>' && code != '"';
+    return plain;
+}();
+
 /// A quick test that most text passes.
 constexpr bool IsPlain(char16_t unit)
 {
-    return unit > u'>' ? !IsSurrogate(unit) && unit < kFirstNonCharacter
-                       : unit >= u' ' && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"';
+    return unit < kPlainAscii.size() ? kPlainAscii[unit] : !IsSurrogate(unit) && unit < kFirstNonCharacter;
 }
 
 void AppendPlain(std::u16string& out, std::u16string_view text)
@@ -78,6 +87,11 @@ void AppendEscaped(std::u16string& out, std::u16string_view text, XmlPlace place
 void AppendEscaped(std::string& utf8, std::u16string_view text, XmlPlace place)
 {
     Escape(utf8, text, place);
+}
+
+bool IsPlainAscii(std::string_view text)
+{
+    return std::ranges::all_of(text, [](unsigned char code) { return code < kPlainAscii.size() && kPlainAscii[code]; });
 }
 
 } // namespace zk

@@ -14,4 +14,7 @@ enum class XmlPlace { kText, kAttribute };
 void AppendEscaped(std::u16string& out, std::u16string_view text, XmlPlace place);
 void AppendEscaped(std::string& utf8, std::u16string_view text, XmlPlace place);
 
+/// Whether the text is ASCII and can stand in any place as it is.
+bool IsPlainAscii(std::string_view text);
+
 } // namespace zk

@@ -11,7 +11,7 @@ void SaxCore::Run(const XmlDocument& document, Handler onRoot, const DrawingChoi
     Require(store_ == nullptr, ErrInternal);
     frames_.assign(1, {.end = document.Root().EndIndex(), .onChild = onRoot});
     top_ = frames_.data();
-    ordinal_ = 0;
+    ordinal_ = document.Root().Index();
     choices_ = choices;
     document_ = &document;
 

@@ -25,7 +25,7 @@ struct DrawingChoices {
 /// namespaces are never offered, and mc:AlternateContent is resolved as if only its chosen branch stood there.
 ///
 /// The document is parsed beforehand, so a start handler already has its element's whole text (Text) and subtree
-/// (Current, and the captures of xml_capture.h), and an end handler still has the attributes.
+/// (Current, and the capture of xml_capture.h), and an end handler still has the attributes.
 class SaxCore {
 public:
     /// Offers the root to `onRoot` and walks on to the end. A document can be walked any number of times. What a

@@ -5,16 +5,14 @@
 namespace zk {
 namespace {
 
-enum class Uris { kAsRead, kTransitional };
-
 class CaptureWriter {
 public:
     explicit CaptureWriter(XmlElement root) : store_(root.Store()), root_(root) {}
 
     /// Writes the root and what it holds in front of the child `stop`, or all of it.
-    std::u16string Write(std::optional<XmlElement> stop, Uris uris) &&
+    std::u16string Write(std::optional<XmlElement> stop) &&
     {
-        WriteRootTag(uris);
+        WriteRootTag();
         const std::uint32_t end = stop ? stop->Index() : root_.EndIndex();
         for (std::uint32_t index = root_.Index() + 1; index < end; ++index) {
             CloseElementsBefore(index);
@@ -27,11 +25,11 @@ public:
     }
 
 private:
-    void WriteRootTag(Uris uris)
+    void WriteRootTag()
     {
         out_.append(u"<").append(root_.QualifiedName());
         for (const auto& [prefix, uri] : root_.NamespacesInScope())
-            WriteDeclaration(prefix, uris == Uris::kTransitional ? StrictToTransitionalUri(uri) : uri);
+            WriteDeclaration(prefix, StrictToTransitionalUri(uri));
         out_ += u'>';
         textPosition_ = store_.elements[root_.Index()].textBegin;
     }
@@ -103,14 +101,9 @@ private:
 
 } // namespace
 
-std::u16string CaptureSubtree(XmlElement root)
-{
-    return CaptureWriter(root).Write(std::nullopt, Uris::kAsRead);
-}
-
 std::u16string CaptureContentControl(XmlElement sdt)
 {
-    return CaptureWriter(sdt).Write(sdt.FindChild(LocalName::sdtContent), Uris::kTransitional);
+    return CaptureWriter(sdt).Write(sdt.FindChild(LocalName::sdtContent));
 }
 
 } // namespace zk

@@ -63,4 +63,20 @@ std::vector<XmlNamespaceDeclaration> XmlElement::NamespacesInScope() const
     return inScope;
 }
 
+std::uint64_t XmlDocument::ApproximateLength() const
+{
+    constexpr std::uint64_t kCharactersPerName = 16;
+    const XmlElement root = Root();
+    std::uint64_t length = kCharactersPerName * (root.EndIndex() - root_) + root.Text().size();
+
+    const std::uint32_t first = store_->elements[root_].firstAttribute;
+    const std::uint32_t end = store_->AttributesEnd(root.EndIndex() - 1);
+    if (first < end) {
+        const XmlStore::Span last = store_->attributes[end - 1].value;
+        length +=
+            kCharactersPerName * (end - first) + last.offset + last.length - store_->attributes[first].value.offset;
+    }
+    return length;
+}
+
 } // namespace zk

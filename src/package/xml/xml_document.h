@@ -123,15 +123,25 @@ inline XmlRange<XmlElementCursor> XmlElement::Children() const
     return {*store_, index_ + 1, EndIndex()};
 }
 
-/// Made by XmlParser. Moving a document leaves its elements and texts valid.
+/// Made by XmlParser. Copies share their elements and texts, which stay valid as long as any of them lives.
 class XmlDocument {
 public:
-    explicit XmlDocument(std::unique_ptr<const XmlStore> store) : store_(std::move(store)) {}
+    explicit XmlDocument(std::shared_ptr<const XmlStore> store, std::uint32_t root = 0)
+        : store_(std::move(store)), root_(root)
+    {
+    }
 
-    XmlElement Root() const { return {*store_, 0}; }
+    XmlElement Root() const { return {*store_, root_}; }
+
+    /// One of its elements as the root of a document, with the namespaces that are in scope there. Nothing is copied.
+    XmlDocument Subtree(XmlElement root) const { return XmlDocument(store_, root.Index()); }
+
+    /// About the number of characters that it takes to write.
+    std::uint64_t ApproximateLength() const;
 
 private:
-    std::unique_ptr<const XmlStore> store_;
+    std::shared_ptr<const XmlStore> store_;
+    std::uint32_t root_;
 };
 
 } // namespace zk

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kRawWindowBits = -15;
 constexpr int kMemoryLevel = 8;
-constexpr uLong kMaxOutputStep = 64 * 1024;
+constexpr std::uint64_t kOutputStep = 16 * 1024;
 
 /// Few parts inflate to more than this multiple of their stored size, so few need their buffer to grow.
 constexpr std::uint64_t kUsualRatio = 32;
@@ -65,30 +65,51 @@ std::optional<ByteBlock> Decompress(ByteSpan deflated, std::uint32_t size)
     return out;
 }
 
-ByteBlock Compress(ByteSpan bytes)
+Compressor::Compressor() : stream_(std::make_unique<z_stream>())
 {
-    z_stream stream = StreamOver(bytes);
-    RequireReady(
-        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY));
-    const StreamEnder ender(&stream, deflateEnd);
-
-    const std::uint64_t step = std::min<uLong>(deflateBound(&stream, stream.avail_in), kMaxOutputStep);
-    ByteBlock out;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        GrowOutput(stream, out, out.size() + step);
-        status = deflate(&stream, Z_FINISH);
-    }
-
-    Require(status == Z_STREAM_END, ErrWrite);
-    out.resize(stream.total_out);
-    out.shrink_to_fit();
-    return out;
+    RequireReady(deflateInit2(stream_.get(), Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel,
+                              Z_DEFAULT_STRATEGY));
 }
 
-std::uint32_t Crc32(ByteSpan bytes)
+Compressor::~Compressor()
 {
-    return static_cast<std::uint32_t>(crc32(0, bytes.data(), Narrow<uInt>(bytes.size())));
+    deflateEnd(stream_.get());
+}
+
+void Compressor::Begin()
+{
+    RequireReady(deflateReset(stream_.get()));
+    GrowOutput(*stream_, out_, kOutputStep);
+}
+
+void Compressor::Write(ByteSpan bytes)
+{
+    stream_->next_in = bytes.data();
+    stream_->avail_in = Narrow<uInt>(bytes.size(), ErrWrite);
+    while (stream_->avail_in > 0)
+        Require(Deflate(Z_NO_FLUSH) == Z_OK, ErrWrite);
+}
+
+ByteBlock Compressor::Finish()
+{
+    int status = Z_OK;
+    while (status == Z_OK)
+        status = Deflate(Z_FINISH);
+    Require(status == Z_STREAM_END, ErrWrite);
+    return {out_.data(), stream_->next_out};
+}
+
+int Compressor::Deflate(int flush)
+{
+    if (stream_->avail_out == 0)
+        GrowOutput(*stream_, out_, out_.size() + kOutputStep);
+    return deflate(stream_.get(), flush);
+}
+
+std::uint32_t Crc32(ByteSpan bytes, std::uint32_t before)
+{
+    // zlib takes a null pointer as a request for the initial value.
+    return bytes.empty() ? before : static_cast<std::uint32_t>(crc32(before, bytes.data(), Narrow<uInt>(bytes.size())));
 }
 
 } // namespace zk

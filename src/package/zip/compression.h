@@ -4,16 +4,38 @@
 #include "platform/bytes.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+struct z_stream_s;
 
 namespace zk {
 
 /// Nothing unless the stream is sound and yields exactly `size` bytes. Memory is taken only as the stream fills it.
 std::optional<ByteBlock> Decompress(ByteSpan deflated, std::uint32_t size);
 
-/// At most 4 GiB.
-ByteBlock Compress(ByteSpan bytes);
+/// Makes one stream after another. Setting it up costs more than a small part does, so keep it for all of them.
+class Compressor {
+public:
+    Compressor();
+    ~Compressor();
 
-std::uint32_t Crc32(ByteSpan bytes);
+    /// Drops what an earlier stream may have left unfinished.
+    void Begin();
+
+    /// At most 4 GiB.
+    void Write(ByteSpan bytes);
+
+    ByteBlock Finish();
+
+private:
+    int Deflate(int flush);
+
+    std::unique_ptr<z_stream_s> stream_;
+    ByteBlock out_;
+};
+
+/// `before` is the checksum of the bytes that precede these.
+std::uint32_t Crc32(ByteSpan bytes, std::uint32_t before = 0);
 
 } // namespace zk

@@ -3,7 +3,6 @@
 #include "core/byte_writer.h"
 #include "core/narrow.h"
 #include "core/text/utf8.h"
-#include "package/zip/compression.h"
 
 namespace zk {
 namespace {
@@ -14,16 +13,25 @@ constexpr std::uint32_t kArchiveAttribute = 0x20;
 
 void ZipWriter::AddPart(std::u16string_view name, ByteSpan bytes)
 {
+    AddPartFrom(name, [bytes](const ByteSink& sink) { sink(bytes); });
+}
+
+void ZipWriter::AddPartFrom(std::u16string_view name, const std::function<void(const ByteSink&)>& write)
+{
     std::string utf8Name = ToUtf8(name);
     Require(!utf8Name.empty() && !entries_.contains(utf8Name), ErrWrite);
 
     Entry entry;
     entry.info.nameLength = Narrow<std::uint16_t>(utf8Name.size(), ErrWrite);
-    entry.info.size = Narrow<std::uint32_t>(bytes.size(), ErrWrite);
-    if (!bytes.empty()) {
-        entry.stored = Compress(bytes);
+    compressor_.Begin();
+    write([this, &info = entry.info](ByteSpan piece) {
+        info.size = Narrow<std::uint32_t>(std::uint64_t{info.size} + piece.size(), ErrWrite);
+        info.crc = Crc32(piece, info.crc);
+        compressor_.Write(piece);
+    });
+    if (entry.info.size != 0) {
+        entry.stored = compressor_.Finish();
         entry.info.method = ZipMethod::kDeflated;
-        entry.info.crc = Crc32(bytes);
         entry.info.compressedSize = Narrow<std::uint32_t>(entry.stored.size(), ErrWrite);
     }
     entries_.emplace(std::move(utf8Name), std::move(entry));

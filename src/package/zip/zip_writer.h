@@ -1,6 +1,8 @@
 // Builds a ZIP archive in memory.
 #pragma once
 
+#include "core/byte_sink.h"
+#include "package/zip/compression.h"
 #include "package/zip/zip_records.h"
 #include "platform/bytes.h"
 
@@ -16,6 +18,9 @@ public:
     /// Deflates the bytes into a new entry. Raises ErrWrite for a name that is empty or taken.
     void AddPart(std::u16string_view name, ByteSpan bytes);
 
+    /// The same for the bytes that `write` gives to its sink.
+    void AddPartFrom(std::u16string_view name, const std::function<void(const ByteSink&)>& write);
+
     /// The archive, with its entries in the order of their names.
     ByteBlock WriteArchive() const;
 
@@ -27,6 +32,7 @@ private:
 
     std::size_t ComputeArchiveSize() const;
 
+    Compressor compressor_;
     std::map<std::string, Entry> entries_;
 };
 

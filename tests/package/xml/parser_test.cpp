@@ -95,7 +95,7 @@ TEST(XmlCapture, KeepsTheSubtreeAndDeclaresWhatIsInScope)
         R"(<doc xmlns="urn:default" xmlns:p="urn:outer" xmlns:b="urn:b">before<in xmlns:p="urn:inner">)"
         R"(<p:box id="1">a&lt;<x xmlns:q="urn:q" q:v="&quot;&#9;&amp;">b<y/></x>c<![CDATA[&]]></p:box>after</in></doc>)"sv);
 
-    EXPECT_EQ(CaptureSubtree(*xml.Root().FirstChild()->FirstChild()),
+    EXPECT_EQ(CaptureContentControl(*xml.Root().FirstChild()->FirstChild()),
               uR"(<p:box xmlns="urn:default" xmlns:b="urn:b" xmlns:p="urn:inner">)"
               uR"(a&lt;<x xmlns:q="urn:q" q:v="&quot;&#9;&amp;">b<y/></x>c&amp;</p:box>)");
 }

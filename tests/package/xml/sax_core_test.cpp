@@ -147,7 +147,7 @@ TEST(SaxCore, WalksAndCapturesAHundredThousandLevels)
 
     const XmlDocument document = nest("");
     EXPECT_EQ(Tracer().Trace(document).size(), kLevels * std::string("w:r ").size());
-    EXPECT_EQ(XmlParser().Parse(CaptureSubtree(document.Root())).Root().EndIndex(), kLevels + 1);
+    EXPECT_EQ(XmlParser().Parse(CaptureContentControl(document.Root())).Root().EndIndex(), kLevels + 1);
     EXPECT_EQ(ErrorOf([&] { nest(" xmlns:p='urn:p'"); }), ErrBadDocument);
 }
 

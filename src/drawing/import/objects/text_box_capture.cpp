@@ -2,7 +2,6 @@
 
 #include "drawing/model/shape.h"
 #include "package/xml/sax_core.h"
-#include "package/xml/xml_capture.h"
 
 namespace zk {
 
@@ -13,7 +12,7 @@ void BeginTextBox(SaxCore& sax, CFIShape& shape, Handler onEnd)
     const auto capture = [&sax, &shape] {
         const NameToken name = sax.Element().Transitional();
         if (name == w::txbxContent || name == wne::txbxContent)
-            shape.textBoxXml = CaptureSubtree(sax.Current());
+            shape.textBoxXml = sax.Document().Subtree(sax.Current());
     };
     sax.PushHandlers(capture, onEnd);
 }

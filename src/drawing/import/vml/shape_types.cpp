@@ -25,8 +25,8 @@ void ShapeTypes::ApplyShapeType(CFIShape& shape, std::u16string_view reference)
     shape.wrapDistances = type.wrapDistances;
     shape.fillColor = type.fillColor;
     shape.lineWidth = type.lineWidth;
-    if (type.textBoxXml && type.textBoxXml->size() <= kMaxInheritedText - inheritedText_) {
-        inheritedText_ += type.textBoxXml->size();
+    if (type.textBoxXml && type.textBoxXml->ApproximateLength() <= kMaxInheritedText - inheritedText_) {
+        inheritedText_ += type.textBoxXml->ApproximateLength();
         shape.textBoxXml = type.textBoxXml;
     }
 }

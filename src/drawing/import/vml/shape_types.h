@@ -19,10 +19,10 @@ public:
 
 private:
     /// Every shape gets its own copy of a type's text, so a small document could otherwise grow without bounds.
-    static constexpr std::size_t kMaxInheritedText = std::size_t{1} << 24;
+    static constexpr std::uint64_t kMaxInheritedText = 1 << 24;
 
     std::map<std::u16string, CFIShape, std::less<>> types_;
-    std::size_t inheritedText_ = 0;
+    std::uint64_t inheritedText_ = 0;
 };
 
 } // namespace zk

@@ -5,12 +5,19 @@
 #include "export/document/settings_part.h"
 
 namespace zk {
+namespace {
+
+constexpr std::uint64_t kBudgetPerByte = 2;
+
+} // namespace
 
 CExport::CExport(ByteSpan stream, const HostSettings* settings, exp::ExportExtensions& extensions)
     : document_(exp::SetupExportDocument(stream, settings)), services_{document_,  styles_, fonts_,    runProperties_,
                                                                        numbering_, marks_,  extensions},
       objects_(extensions.MakeObjectExport(document_, sections_, parts_))
 {
+    budget_.Grant(stream.size() * kBudgetPerByte);
+    budget_.Spend(sections_.SizeOfHeadersFooters());
 }
 
 ByteBlock CExport::RunExport()

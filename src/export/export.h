@@ -24,16 +24,17 @@ private:
     const exp::SectionList sections_{document_};
     exp::StyleSheet styles_{document_.text.docData};
 
-    exp::PackageParts parts_;
+    Budget budget_;
+    exp::PackageParts parts_{budget_};
     exp::FontList fonts_{document_.deviceContext};
     exp::RunPropertiesWriter runProperties_{fonts_};
     exp::Numbering numbering_{fonts_, styles_};
-    exp::MarkRegistry marks_;
+    exp::MarkRegistry marks_{budget_};
     exp::StylesWriter stylesWriter_{document_, styles_, fonts_, numbering_, runProperties_};
 
     const exp::StoryServices services_;
     const std::unique_ptr<exp::ObjectExport> objects_;
-    exp::StoryPartsWriter stories_{services_, sections_, *objects_, parts_};
+    exp::StoryPartsWriter stories_{services_, sections_, *objects_, parts_, budget_};
 };
 
 } // namespace zk

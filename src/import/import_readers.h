@@ -73,16 +73,16 @@ struct ImportReaders {
 
     // The source, and what is known of the document
     const ImportOptions options;
-    PackageReader package;
+    ImportedDocument document;
+    PackageReader package{document.budget};
     SaxCore sax;
     DocumentSettings settings;
     DocumentProperties properties;
-    LinkResolver links;
+    LinkResolver links{document.budget};
     Theme theme;
     FontList fontList;
     StyleSheet styles;
     SectionList sections;
-    ImportedDocument document;
 
     // The story being read
     StoryState story;
@@ -100,7 +100,7 @@ struct ImportReaders {
     RunOutput runs{builder, story, formats, styles, fonts, formatMaker, fields};
     ParagraphOutput paragraphs{builder, story, sections, formats, styles, runs};
     HostFields hostFields{builder, runs};
-    ObjectRecordWriter objectRecords{{options.dpiX, options.dpiY}};
+    ObjectRecordWriter objectRecords{{options.dpiX, options.dpiY}, document.budget};
     StoryFinisher finisher{builder, story, sections, document, objectRecords};
     ObjectPlacer placer{options, document, sections, objectRecords};
     StreamAssembler assembler{document, sections, settings};
@@ -115,8 +115,8 @@ struct ImportReaders {
     FieldReader fields{sax, keptFields, hostFields, interpreter, pageFields, fonts, runs, content};
     BookmarkReader bookmarks{sax, options, story, builder, hostFields};
     PermissionReader permissions{sax, builder, document.editors};
-    TableReader tables{sax,          story,   outlines,    settings, theme,  styles,
-                       styleApplier, formats, formatMaker, builder,  content};
+    TableReader tables{sax,          story,   outlines,    settings, theme,   styles,
+                       styleApplier, formats, formatMaker, builder,  content, document.budget};
 
     // Objects and content controls
     std::unique_ptr<DrawingImport> drawings;

@@ -14,7 +14,7 @@ XmlPackage::XmlPackage(ByteSpan archive)
     if (!zip.OpenFromMemory(archive))
         throw std::runtime_error("not an archive");
     for (const auto& [name, part] : zip.Parts())
-        parts_.emplace(name, part.ReadData());
+        parts_.emplace(name, part.GetData().value());
 }
 
 std::vector<std::string> XmlPackage::Names(std::string_view prefix) const

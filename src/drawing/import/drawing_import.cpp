@@ -42,14 +42,15 @@ private:
     LineReader lines_{import_.sax, fills_};
     ThemeReader theme_{import_.sax, import_.package, import_.fontList, import_.theme, colors_, fills_, lines_};
     ImageParts images_{import_.package, import_.links};
-    ShapeBuilder shapes_{import_.story, import_.sections, import_.settings, import_.document.names, import_.builder};
+    ShapeBuilder shapes_{import_.story,          import_.sections, import_.settings,
+                         import_.document.names, import_.builder,  import_.document.budget};
     OleObjects oleObjects_;
     InlinePlacer inlinePlacer_{import_.builder, import_.runs, import_.hostFields};
     ControlReader controls_{import_.sax, import_.package, images_};
 
     IdentityReader identities_{import_.sax, import_.package, import_.links, import_.document.names};
     ShapePropertiesReader shapeProperties_{import_.sax, fills_, lines_};
-    ShapeStyleReader shapeStyles_{import_.sax, import_.theme, colors_};
+    ShapeStyleReader shapeStyles_{import_.sax, import_.theme, colors_, import_.document.budget};
     GraphicFinisher finisher_{import_.theme, import_.builder, shapes_,      identities_,
                               images_,       oleObjects_,     inlinePlacer_};
     GraphicReader graphics_{import_.sax,  shapes_, identities_, shapeProperties_,

@@ -199,7 +199,7 @@ std::optional<ObjectRecord> ObjectRecordWriter::WriteObjectRecord(const CFObj& o
     record.scaleX = Saturate<std::uint16_t>(object.scaleX);
     record.scaleY = Saturate<std::uint16_t>(object.scaleY);
 
-    if (const SharedBytes storage = BuildOleStorage(object)) {
+    if (const SharedBytes storage = BuildOleStorage(object, budget_)) {
         record.kind = ObjectKind::kOle;
         record.flags = ObjectFlag::kHidden;
         WriteOleData(record.data, object, *storage);
@@ -287,6 +287,7 @@ void ObjectRecordWriter::WriteLinkedPicture(ByteBlock& data, const CFObj& object
 
 std::uint32_t ObjectRecordWriter::Reserve(ByteBlock& data, std::uint64_t size)
 {
+    budget_.Spend(size);
     totalSize_ += size;
     Require(totalSize_ <= kMaxTotalSize, ErrOutOfMemory);
     data.reserve(data.size() + static_cast<std::size_t>(size));

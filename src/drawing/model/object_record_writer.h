@@ -1,6 +1,7 @@
 // Turns imported objects into the object records of the host stream.
 #pragma once
 
+#include "core/budget.h"
 #include "core/stream/host_objects.h"
 #include "drawing/model/shape.h"
 #include "platform/screen.h"
@@ -15,10 +16,10 @@ class StringList;
 struct ObjectRecord;
 
 /// One for each import, as it numbers the OLE objects. Only pictures, OLE objects, charts, barcodes and drawings give
-/// a record. Raises ErrOutOfMemory when the records together outgrow what a stream can hold.
+/// a record. Raises ErrOutOfMemory when the records together outgrow the budget, or what a stream can hold.
 class ObjectRecordWriter {
 public:
-    explicit ObjectRecordWriter(platform::ScreenDpi dpi) : dpi_(dpi) {}
+    ObjectRecordWriter(platform::ScreenDpi dpi, Budget& budget) : dpi_(dpi), budget_(budget) {}
 
     /// The records of a block's inline objects. Their names are added to the block's.
     std::vector<InlineObject> WriteObjectRecords(const ObjectList& objects, const StringList& documentNames,
@@ -43,6 +44,7 @@ private:
     std::uint32_t Reserve(ByteBlock& data, std::uint64_t size);
 
     platform::ScreenDpi dpi_;
+    Budget& budget_;
     std::uint32_t oleObjects_ = 0;
     std::uint64_t totalSize_ = 0;
 };

@@ -12,11 +12,15 @@ namespace {
 
 constexpr std::size_t kCompoundFileHeaderSize = 512;
 
-std::optional<ByteBlock> ToMetafile(const Picture& picture)
+/// Each use rewrites the storage, and gives it bytes of its own for an export to deflate.
+constexpr std::uint64_t kStorageByteCost = 8;
+
+std::optional<ByteBlock> ToMetafile(const Picture& picture, Budget& budget)
 {
     ByteSpan bytes = picture.Bytes();
+    budget.Spend(bytes.size());
     switch (picture.format) {
-    case ImageFormat::kPng: return PngToMetafile(bytes);
+    case ImageFormat::kPng: return PngToMetafile(bytes, budget);
     case ImageFormat::kEmf: return platform::EmfToWmf(bytes);
     case ImageFormat::kWmf:
         if (picture.hasPlaceableHeader)
@@ -28,16 +32,17 @@ std::optional<ByteBlock> ToMetafile(const Picture& picture)
 
 } // namespace
 
-SharedBytes BuildOleStorage(const CFObj& object)
+SharedBytes BuildOleStorage(const CFObj& object, Budget& budget)
 {
     const SharedBytes storage = object.oleObject ? object.oleObject->storage : nullptr;
     if (!storage || storage->size() <= kCompoundFileHeaderSize || !IsCompoundFile(*storage))
         return nullptr;
 
     // Without a part the picture is at most a placeholder, which must not replace the object's own presentation.
-    const auto metafile = object.partName.empty() ? std::nullopt : ToMetafile(object.picture);
+    const auto metafile = object.partName.empty() ? std::nullopt : ToMetafile(object.picture, budget);
     if (!metafile || metafile->empty())
         return storage;
+    budget.Spend(storage->size() * kStorageByteCost);
     auto cached =
         platform::AddPresentation(*storage, {*metafile, TwipsToHimetric(object.width), TwipsToHimetric(object.height)});
     return cached ? std::make_shared<const ByteBlock>(std::move(*cached)) : storage;

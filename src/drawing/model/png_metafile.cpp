@@ -2,6 +2,7 @@
 
 #include "core/byte_writer.h"
 #include "core/pictures/metafile_writer.h"
+#include "package/zip/compression.h"
 
 #include <png.h>
 
@@ -17,9 +18,6 @@ constexpr int kMaxChannel = 255;
 
 /// A presentation is only a preview, and the object is kept without one.
 constexpr std::uint64_t kMaxImageSize = 256 << 20;
-
-/// Deflate shrinks nothing by more than this, so a file that claims more pixels does not hold them.
-constexpr std::uint64_t kMaxCompression = 1032;
 
 /// The colours that Windows reserves, which are those of a device context's default palette.
 constexpr Color kDefaultPalette[] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000,
@@ -76,6 +74,7 @@ public:
         png_set_user_limits(png_, INT16_MAX, INT16_MAX);
         SkipAncillaryChunks();
         png_read_info(png_, info_);
+        // A file that claims more pixels does not hold them.
         if (std::uint64_t{png_get_rowbytes(png_, info_)} * Height() > fileSize * kMaxCompression)
             return false;
 
@@ -179,11 +178,13 @@ private:
 };
 
 /// The packed bitmap, with its rows from the top.
-std::optional<ByteBlock> ReadBitmap(PngDecoder& decoder, std::span<const Color> colors)
+std::optional<ByteBlock> ReadBitmap(PngDecoder& decoder, std::span<const Color> colors, Budget& budget)
 {
     const std::uint64_t imageSize = std::uint64_t{decoder.Stride()} * static_cast<std::uint64_t>(decoder.Height());
     if (imageSize > kMaxImageSize)
         return std::nullopt;
+    budget.Spend(imageSize);
+
     BitmapHeader header = decoder.Header();
     header.imageSize = static_cast<std::uint32_t>(imageSize);
     header.colorsUsed = static_cast<std::uint32_t>(colors.size());
@@ -206,7 +207,7 @@ std::optional<ByteBlock> ReadBitmap(PngDecoder& decoder, std::span<const Color> 
 
 } // namespace
 
-std::optional<ByteBlock> PngToMetafile(ByteSpan png)
+std::optional<ByteBlock> PngToMetafile(ByteSpan png, Budget& budget)
 {
     PngDecoder decoder(png);
     const bool hasHeader = decoder.ReadHeader();
@@ -214,7 +215,7 @@ std::optional<ByteBlock> PngToMetafile(ByteSpan png)
     if (!hasHeader)
         return std::nullopt;
     const std::vector<Color> colors = decoder.ColorTable();
-    const auto bitmap = ReadBitmap(decoder, colors);
+    const auto bitmap = ReadBitmap(decoder, colors, budget);
     decoder.RequireNoShortage();
     if (!bitmap)
         return std::nullopt;

@@ -41,6 +41,10 @@ void StoryPartsWriter::WriteHeaderFooter(std::size_t section, HeaderFooterSlot s
     const CQevDomNode root = CreateStoryRoot(part.tree, isHeader ? w::hdr : w::ftr);
     StoryWriter(services_, record.slots[slot]->text, objects_.HeaderFooterObjects(section, slot), root)
         .WriteStory(record.page.TextWidth());
+
+    // Any number of sections may show one story.
+    constexpr std::uint64_t kNodeCost = 32;
+    budget_.Spend(part.tree.NodeCount() * kNodeCost);
 }
 
 void StoryPartsWriter::WriteBody()

@@ -1,6 +1,7 @@
 // Writes the parts that hold text: the headers and footers, and the main document.
 #pragma once
 
+#include "core/budget.h"
 #include "export/story/section_writer.h"
 
 namespace zk::exp {
@@ -12,8 +13,9 @@ struct StoryServices;
 class StoryPartsWriter {
 public:
     StoryPartsWriter(const StoryServices& services, const SectionList& sections, ObjectExport& objects,
-                     PackageParts& parts)
-        : services_(services), sections_(sections), objects_(objects), parts_(parts), sectionWriter_(sections)
+                     PackageParts& parts, Budget& budget)
+        : services_(services), sections_(sections), objects_(objects), parts_(parts), budget_(budget),
+          sectionWriter_(sections)
     {
     }
 
@@ -29,6 +31,7 @@ private:
     const SectionList& sections_;
     ObjectExport& objects_;
     PackageParts& parts_;
+    Budget& budget_;
     SectionWriter sectionWriter_;
 };
 

@@ -19,7 +19,7 @@ void BookmarkWriter::BuildBookmarkList(std::span<const EditableRange> records, c
 {
     std::vector<MarkedRange> ranges;
     for (const EditableRange& record : records) {
-        MarkedRange& range = ranges.emplace_back(ReadRange(record, names, kNoPosition - 1));
+        MarkedRange& range = ranges.emplace_back(ReadRange(record, names, kNoPosition - 1, registry_.budget));
         range.name = registry_.ClaimBookmarkName(range.name);
         range.id = registry_.NextId();
     }

@@ -5,9 +5,11 @@
 
 namespace zk::exp {
 
-MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit)
+MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit, Budget& budget)
 {
+    constexpr std::uint64_t kNameCharacterCost = 4;
     Require(record.start <= record.end && (record.name == 0 || names.Holds(record.name)), ErrBadInput);
+    budget.Spend(names.GetAt(record.name).size() * kNameCharacterCost);
     return {.start = std::min(record.start.Get(), limit),
             .end = std::min(record.end.Get(), limit),
             .name = std::u16string(names.GetAt(record.name))};

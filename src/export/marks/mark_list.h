@@ -1,6 +1,7 @@
 // The starts and ends of a story's ranges, in the order in which they are written.
 #pragma once
 
+#include "core/budget.h"
 #include "export/text/story_state.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct MarkedRange {
 
 /// Without an id. Ends beyond `limit` are moved there. Raises ErrBadInput for a record that ends before it starts, or
 /// whose name is not among `names`.
-MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit);
+MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit, Budget& budget);
 
 class MarkList {
 public:

@@ -1,6 +1,7 @@
 // What keeps the names and ids of bookmarks and range permissions unique across all the stories of a document.
 #pragma once
 
+#include "core/budget.h"
 #include "core/names/reserved_names.h"
 #include "core/stream/string_list.h"
 
@@ -12,6 +13,8 @@ namespace zk::exp {
 
 class MarkRegistry {
 public:
+    explicit MarkRegistry(Budget& exportBudget) : budget(exportBudget) {}
+
     /// Bookmarks and permissions count together.
     std::uint32_t NextId() { return ++lastId_; }
 
@@ -21,6 +24,7 @@ public:
         return std::u16string(bookmarkNames_.GetAt(MakeUniqueBookmarkName(name, bookmarkNames_, madeUpNames_, true)));
     }
 
+    Budget& budget;                 ///< Any number of ranges may share one stored name.
     bool permissionWritten = false; ///< A `w:permStart` needs a `w:documentProtection` in the settings.
 
 private:

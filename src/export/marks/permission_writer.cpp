@@ -33,7 +33,7 @@ void PermissionWriter::CollectPermissionRanges()
         const auto length = static_cast<std::uint32_t>(block.text.size());
         OpenRanges before = std::exchange(open, {});
         for (const EditableRange& record : block.permissionRanges) {
-            MarkedRange piece = ReadRange(record, block.strings, length + 1);
+            MarkedRange piece = ReadRange(record, block.strings, length + 1, registry_.budget);
             const auto key = JoiningKey(record, block.strings);
             const auto continued = piece.start == 0 ? before.extract(key) : OpenRanges::node_type();
             if (!continued)

@@ -27,7 +27,8 @@ constexpr PartKind kPartKinds[] = {
 
 } // namespace
 
-PackageParts::PackageParts() : documentPart_(package_.AddPart(u"/word/document.xml", ContentType::kDocumentMain))
+PackageParts::PackageParts(Budget& budget)
+    : package_(budget), documentPart_(package_.AddPart(u"/word/document.xml", ContentType::kDocumentMain))
 {
     package_.AddRelationship(RelationshipType::kOfficeDocument, documentPart_.Name());
 }

@@ -15,7 +15,7 @@ struct NewPart {
 
 class PackageParts {
 public:
-    PackageParts();
+    explicit PackageParts(Budget& budget);
 
     CQevPackage& Package() { return package_; }
     CQevPackagePart& DocumentPart() { return documentPart_; }

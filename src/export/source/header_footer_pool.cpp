@@ -55,7 +55,10 @@ const HeaderFooter* HeaderFooterPool::Decode(const HostSectionSlot& slot)
 {
     if (slot.block.empty())
         return nullptr;
-    stories_.push_back({{ReadBlocks(slot.block, 1), std::nullopt}, slot.objects});
+    std::uint64_t size = slot.block.size();
+    for (const PageObject& object : slot.objects)
+        size += sizeof(object.head) + object.head.length;
+    stories_.push_back({{ReadBlocks(slot.block, 1), std::nullopt}, slot.objects, size});
     return &stories_.back();
 }
 

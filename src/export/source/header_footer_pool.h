@@ -15,6 +15,7 @@ namespace zk::exp {
 struct HeaderFooter {
     HostStory text;                      ///< One block.
     std::span<const PageObject> objects; ///< Those placed on the page.
+    std::uint64_t storedSize = 0;
 };
 
 class HeaderFooterPool {

@@ -50,6 +50,16 @@ SectionList::SectionList(const HostDocument& document) : stories_(document.secti
     FindFirstPageNumbers();
 }
 
+std::uint64_t SectionList::SizeOfHeadersFooters() const
+{
+    std::uint64_t size = 0;
+    for (const SectionRecord& record : records_) {
+        for (const HeaderFooter* story : record.slots.values)
+            size += story ? story->storedSize : 0;
+    }
+    return size;
+}
+
 void SectionList::ReadSpans(const HostDocument& document)
 {
     const auto& blocks = document.text.blocks;

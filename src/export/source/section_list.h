@@ -47,6 +47,9 @@ public:
 
     bool HasEvenAndOddHeaders() const { return evenAndOddHeaders_; }
 
+    /// Their stored size, counted once for each section that is written with them.
+    std::uint64_t SizeOfHeadersFooters() const;
+
 private:
     void ReadSpans(const HostDocument& document);
     void AddRecord(const HostDocument& document, const HostSection& host, TextPlace start);

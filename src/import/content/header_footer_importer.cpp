@@ -99,7 +99,7 @@ void HeaderFooterImporter::ResetStoryState()
 /// Nothing for a part that cannot be unpacked or is not of the slot's kind.
 std::optional<XmlDocument> HeaderFooterImporter::ParsePart(const Part& part, HeaderFooterSlot slot)
 {
-    const auto bytes = part.GetData();
+    const auto bytes = package_.Unpack(part);
     if (!bytes)
         return std::nullopt;
     XmlDocument document = package_.Parser().Parse(*bytes);

@@ -15,7 +15,7 @@ struct StoryState;
 
 class TextBoxImporter {
 public:
-    TextBoxImporter(StoryState& story, SectionList& sections, const ImportedDocument& document, StoryPasses& passes)
+    TextBoxImporter(StoryState& story, SectionList& sections, ImportedDocument& document, StoryPasses& passes)
         : story_(story), sections_(sections), document_(document), passes_(passes)
     {
     }
@@ -29,7 +29,7 @@ private:
 
     StoryState& story_;
     SectionList& sections_;
-    const ImportedDocument& document_;
+    ImportedDocument& document_;
     StoryPasses& passes_;
 };
 

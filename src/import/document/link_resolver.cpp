@@ -71,6 +71,9 @@ std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view target, LinkT
 
 LinkResolver::Uri LinkResolver::MergeWithBase(const Uri& reference) const
 {
+    constexpr std::uint64_t kCharacterCost = 8;
+    budget_.Spend(base_.text.size() * kCharacterCost);
+
     Uri merged;
     merged.info.kind = base_.info.kind;
     std::u16string& text = merged.text;

@@ -1,6 +1,7 @@
 // Resolves the targets of links against the link base and the document's own location.
 #pragma once
 
+#include "core/budget.h"
 #include "core/values/uri.h"
 
 #include <string>
@@ -17,6 +18,8 @@ enum class LinkTargetUse {
 
 class LinkResolver {
 public:
+    explicit LinkResolver(Budget& budget) : budget_(budget) {}
+
     /// Takes the first usable one of the host's link base, the document's and the host's further one.
     /// Returns it in the form that the document data stores; empty when there is none.
     std::u16string SetLinkBase(const ImportOptions& options, std::u16string_view hyperlinkBase);
@@ -42,6 +45,7 @@ private:
     Uri MergeWithBase(const Uri& reference) const;
     Uri MoveToDocumentFolder(const Uri& target) const;
 
+    Budget& budget_;
     Uri location_;
     Uri base_;
 };

@@ -1,6 +1,7 @@
 // What the readers have gathered for the host document stream so far.
 #pragma once
 
+#include "core/budget.h"
 #include "core/names/reserved_names.h"
 #include "core/stream/doc_data.h"
 #include "core/stream/string_list.h"
@@ -13,6 +14,7 @@ namespace zk {
 class TBlock;
 
 struct ImportedDocument {
+    Budget budget; ///< What may still be unpacked and copied for it.
     CDocData data;
     std::vector<std::shared_ptr<TBlock>> blocks; ///< Of the main text.
     StringList names;                            ///< Of objects, and the texts and fonts of list labels.

@@ -90,6 +90,26 @@ HostRun MakeRun(const StoryRunFormat& format, std::uint16_t font)
     return run;
 }
 
+/// What a block takes, here and when it is shown or exported. Its objects pay for themselves.
+std::uint64_t CostOf(const HostBlock& block)
+{
+    constexpr std::uint64_t kBlockCost = 4096;
+    constexpr std::uint64_t kParagraphCost = 512;
+    constexpr std::uint64_t kRunCost = 128;
+    constexpr std::uint64_t kTableCost = 512;
+    constexpr std::uint64_t kCellCost = 256;
+
+    std::uint64_t cost = kBlockCost + block.text.size() * sizeof(char16_t) + block.strings.SerializedSize();
+    cost += block.paragraphs.size() * kParagraphCost + block.runs.size() * kRunCost;
+    for (const HostField& field : block.fields)
+        cost += field.data.size() * sizeof(char16_t);
+    for (const EditableRange& range : block.permissionRanges)
+        cost += sizeof(range) + block.strings.GetAt(range.name).size();
+    for (const HostTable& table : block.tables)
+        cost += kTableCost + table.cells.size() * kCellCost;
+    return cost;
+}
+
 } // namespace
 
 BlockList BlockAssembler::BuildBlocks()
@@ -146,6 +166,7 @@ std::shared_ptr<TBlock> BlockAssembler::AssembleTextBlock(StoryCut cut, std::spa
     }
     SplitRangePermissions(content);
     TakeObjects(*block);
+    document_.budget.Spend(CostOf(content));
     return block;
 }
 

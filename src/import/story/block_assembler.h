@@ -18,7 +18,7 @@ struct ImportedDocument;
 
 class BlockAssembler {
 public:
-    BlockAssembler(Story& story, const ImportedDocument& document, ObjectRecordWriter& objects)
+    BlockAssembler(Story& story, ImportedDocument& document, ObjectRecordWriter& objects)
         : story_(story), document_(document), objects_(objects)
     {
     }
@@ -61,7 +61,7 @@ private:
     std::uint16_t LastInBlock(std::uint32_t last) const;
 
     Story& story_;
-    const ImportedDocument& document_;
+    ImportedDocument& document_;
     ObjectRecordWriter& objects_;
 
     std::uint32_t base_ = 0; ///< Where the previous block ended.

@@ -46,9 +46,11 @@ void StoryFinisher::FinishStory()
     }
 }
 
-CDocData& CreateTextBoxDocData(CFIShape& textBox, const ImportedDocument& document)
+CDocData& CreateTextBoxDocData(CFIShape& textBox, ImportedDocument& document)
 {
     if (!textBox.docData) {
+        const SharedBytes& styles = document.data.entries;
+        document.budget.Spend((styles ? styles->size() : 0) + document.styleStrings.SerializedSize());
         textBox.docData = std::make_shared<CDocData>();
         textBox.docData->entries = document.data.entries;
         textBox.docData->entryCount = document.data.entryCount;

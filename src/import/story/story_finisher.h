@@ -34,6 +34,6 @@ private:
 };
 
 /// Gives a text box that has none yet its own document data, with the document's style sheet.
-CDocData& CreateTextBoxDocData(CFIShape& textBox, const ImportedDocument& document);
+CDocData& CreateTextBoxDocData(CFIShape& textBox, ImportedDocument& document);
 
 } // namespace zk

@@ -76,8 +76,8 @@ bool CanAlign(const MergeGroup& upper, const MergeGroup& lower)
 
 class VerticalMerger {
 public:
-    VerticalMerger(CellFormats& formats, std::vector<TextRange>& removedText)
-        : formats_(formats), removedText_(removedText)
+    VerticalMerger(CellFormats& formats, std::vector<TextRange>& removedText, Budget& budget)
+        : formats_(formats), removedText_(removedText), budget_(budget)
     {
     }
 
@@ -126,7 +126,7 @@ private:
     void AlignGroupBefore(MergeGroup& upper, MergeGroup& lower)
     {
         if (lower.first < upper.first)
-            InsertCells(lower.row, lower.first - 1, upper.first - lower.first, formats_);
+            Insert(lower.row, lower.first - 1, upper.first - lower.first);
         else if (upper.first < lower.first)
             InsertAbove(upper.first - 1, lower.first - upper.first);
         upper.first = lower.first = std::max(upper.first, lower.first);
@@ -135,7 +135,7 @@ private:
     void AlignGroupAfter(const MergeGroup& upper, const MergeGroup& lower)
     {
         if (lower.CellsAfter() < upper.CellsAfter())
-            InsertCells(lower.row, FirstUnlinkedAfter(upper, lower), upper.CellsAfter() - lower.CellsAfter(), formats_);
+            Insert(lower.row, FirstUnlinkedAfter(upper, lower), upper.CellsAfter() - lower.CellsAfter());
         else if (upper.CellsAfter() < lower.CellsAfter())
             InsertAbove(upper.End(), lower.CellsAfter() - upper.CellsAfter());
     }
@@ -143,9 +143,15 @@ private:
     void AlignGroupSize(const MergeGroup& upper, const MergeGroup& lower)
     {
         if (lower.Size() < upper.Size())
-            InsertCells(lower.row, lower.first, upper.Size() - lower.Size(), formats_);
+            Insert(lower.row, lower.first, upper.Size() - lower.Size());
         else if (upper.Size() < lower.Size())
             InsertAbove(upper.first, lower.Size() - upper.Size());
+    }
+
+    void Insert(TableRow& row, std::size_t position, std::size_t count)
+    {
+        budget_.Spend(count * sizeof(TableCell));
+        InsertCells(row, position, count, formats_);
     }
 
     /// Into the last row, and into all that it is joined to.
@@ -153,7 +159,7 @@ private:
     {
         auto row = rows_.rbegin();
         do {
-            InsertCells(*row, position, count, formats_);
+            Insert(*row, position, count);
         } while (row++->joinedAbove);
     }
 
@@ -193,6 +199,7 @@ private:
 
     CellFormats& formats_;
     std::vector<TextRange>& removedText_;
+    Budget& budget_;
     std::vector<TableRow> rows_;
     std::uint32_t runLength_ = 0; ///< The text of the last row and of those that it is joined to.
 };
@@ -215,9 +222,9 @@ void ResolveHorizontalMerges(TableRow& row, CellFormats& formats, std::vector<Te
     }
 }
 
-void ResolveVerticalMerges(CTbl& table, CellFormats& formats, std::vector<TextRange>& removedText)
+void ResolveVerticalMerges(CTbl& table, CellFormats& formats, std::vector<TextRange>& removedText, Budget& budget)
 {
-    VerticalMerger merger(formats, removedText);
+    VerticalMerger merger(formats, removedText, budget);
     for (TableRow& row : table.rows)
         merger.AddRow(std::move(row));
     table.rows = merger.TakeRows();

@@ -2,6 +2,7 @@
 // have equally many cells, so rows are made alike by dividing cells into merged pieces.
 #pragma once
 
+#include "core/budget.h"
 #include "import/story/text_deletion.h"
 
 #include <vector>
@@ -18,6 +19,6 @@ void ResolveHorizontalMerges(TableRow& row, CellFormats& formats, std::vector<Te
 
 /// For a table that is laid out. A merge that the host cannot have is dissolved: its cells stay apart, without a border
 /// between them. A row of which no cell is left is removed.
-void ResolveVerticalMerges(CTbl& table, CellFormats& formats, std::vector<TextRange>& removedText);
+void ResolveVerticalMerges(CTbl& table, CellFormats& formats, std::vector<TextRange>& removedText, Budget& budget);
 
 } // namespace zk

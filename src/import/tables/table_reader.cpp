@@ -21,6 +21,9 @@ namespace {
 /// Each level is work for every run of a dark cell.
 constexpr std::size_t kMaxTableDepth = 8192;
 
+/// Below this depth, each level pays for the text that it holds.
+constexpr std::size_t kUsualTableDepth = 8;
+
 /// A column permission waits in no more of the tables around it, as each keeps a copy.
 constexpr std::size_t kMaxPermissionDepth = 32;
 
@@ -50,9 +53,10 @@ void TakeCellLayout(TableCell& cell, const TableFormatting& formatting)
 TableReader::TableReader(SaxCore& sax, StoryState& story, const TableOutlines& outlines,
                          const DocumentSettings& settings, const Theme& theme, const StyleSheet& styles,
                          StyleApplier& styleApplier, CurrentFormats& formats, const HostFormatMaker& maker,
-                         StoryBuilder& builder, ContentDispatch& content)
+                         StoryBuilder& builder, ContentDispatch& content, Budget& budget)
     : sax_(sax), story_(story), outlines_(outlines), settings_(settings), theme_(theme), styles_(styles),
-      styleApplier_(styleApplier), formats_(formats), maker_(maker), builder_(builder), content_(content)
+      styleApplier_(styleApplier), formats_(formats), maker_(maker), builder_(builder), content_(content),
+      budget_(budget)
 {
     builder_.SetColumnPermissionSink(this);
 }
@@ -102,11 +106,13 @@ void TableReader::OnGridChild()
 
 void TableReader::OnTableEnd()
 {
+    constexpr std::uint64_t kColumnCost = 16; // One cell can span a thousand.
+    budget_.Spend(open_.back().table.grid.ColumnCount() * kColumnCost);
     builder_.MarkTableEnd();
     open_.pop_back();
     --story_.tableDepth;
     if (open_.empty()) {
-        tree_.EmitHostTables(builder_, story_.availableWidth);
+        tree_.EmitHostTables(builder_, story_.availableWidth, budget_);
         tree_ = {};
     }
 }
@@ -200,6 +206,8 @@ void TableReader::OnCellEnd()
     if (builder_.Length() < cell.first)
         content_.AddEmptyParagraph();
     cell.last = builder_.EndCell();
+    if (open_.size() > kUsualTableDepth)
+        budget_.Spend(cell.last + 1 - cell.first);
     open.inCell = false;
     TakeCellLayout(cell, open.formatting);
     FinishCellFormat(cell, open);

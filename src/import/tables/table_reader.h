@@ -2,6 +2,7 @@
 // they lie.
 #pragma once
 
+#include "core/budget.h"
 #include "import/state/table_outline.h"
 #include "import/story/range_permissions.h"
 #include "import/tables/table_properties.h"
@@ -26,7 +27,7 @@ public:
     /// Plugs itself into the builder, which must exist already.
     TableReader(SaxCore& sax, StoryState& story, const TableOutlines& outlines, const DocumentSettings& settings,
                 const Theme& theme, const StyleSheet& styles, StyleApplier& styleApplier, CurrentFormats& formats,
-                const HostFormatMaker& maker, StoryBuilder& builder, ContentDispatch& content);
+                const HostFormatMaker& maker, StoryBuilder& builder, ContentDispatch& content, Budget& budget);
 
     // Start handlers. A table or a row without cells leaves nothing. Tables nested too deeply raise ErrBadDocument.
     void OnTableStart();
@@ -103,6 +104,7 @@ private:
     const HostFormatMaker& maker_;
     StoryBuilder& builder_;
     ContentDispatch& content_;
+    Budget& budget_;
 
     TablePropertyReader properties_{sax_, styles_};
     TableTree tree_;

@@ -40,12 +40,12 @@ void MoveCellFormatsToStory(std::vector<StoryTable>& runs, const CellFormats& fo
 
 } // namespace
 
-void TableTree::EmitHostTables(StoryBuilder& story, std::int32_t availableWidth)
+void TableTree::EmitHostTables(StoryBuilder& story, std::int32_t availableWidth, Budget& budget)
 {
     for (CTbl& table : tables)
         LayOutCells(table, formats, availableWidth);
     for (CTbl& table : tables)
-        ResolveVerticalMerges(table, formats, removedText);
+        ResolveVerticalMerges(table, formats, removedText, budget);
 
     const TextDeletion deletion(std::move(removedText));
     story.DeleteText(deletion);

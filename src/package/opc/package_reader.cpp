@@ -9,6 +9,12 @@
 namespace zk {
 namespace {
 
+/// Enough for any amount of ordinary XML that deflates to a hundredth of its size.
+constexpr std::uint64_t kBudgetPerByte = 1024;
+
+/// A target is resolved, decoded and stored for each use.
+constexpr std::uint64_t kTargetCharacterCost = 8;
+
 enum class RelatedFrom { kPackage, kMainDocument };
 
 struct WellKnownRoute {
@@ -47,6 +53,7 @@ bool IsCompoundFile(ByteSpan bytes)
 void PackageReader::Open(ByteSpan bytes)
 {
     Require(!IsCompoundFile(bytes) && archive_.OpenFromMemory(bytes), ErrBadInput);
+    budget_.Grant(bytes.size() * kBudgetPerByte);
     ReadContentTypes();
     ReadPackageRelationships();
     ResolveWellKnownParts();
@@ -65,12 +72,25 @@ const Part* PackageReader::OpenPartByName(std::u16string_view name) const
     return archive_.FindPart(withBackslashes);
 }
 
+std::optional<ByteBlock> PackageReader::Unpack(const Part& part) const
+{
+    budget_.Spend(part.LargestSize());
+    return part.GetData();
+}
+
+ByteBlock PackageReader::UnpackOrRaise(const Part& part) const
+{
+    std::optional<ByteBlock> data = Unpack(part);
+    Require(data.has_value(), ErrRead);
+    return std::move(*data);
+}
+
 std::optional<XmlDocument> PackageReader::ParsePart(std::u16string_view name)
 {
     const Part* part = OpenPartByName(name);
     if (!part)
         return std::nullopt;
-    return parser_.Parse(part->ReadData());
+    return parser_.Parse(UnpackOrRaise(*part));
 }
 
 std::optional<XmlBeginning> PackageReader::ParsePartBeginning(WellKnownPart part)
@@ -78,13 +98,21 @@ std::optional<XmlBeginning> PackageReader::ParsePartBeginning(WellKnownPart part
     const Part* opened = OpenPartByName(PartName(part));
     if (!opened)
         return std::nullopt;
-    return parser_.ParseBeginning(opened->ReadData());
+    return parser_.ParseBeginning(UnpackOrRaise(*opened));
 }
 
 void PackageReader::ReadPartRelationships(std::u16string_view partName)
 {
     currentFolder_ = PartFolder(partName);
     partRelationships_ = ReadRelationships(partName);
+}
+
+const RelationshipEntry* PackageReader::FindRelationshipById(std::u16string_view id) const
+{
+    const RelationshipEntry* entry = partRelationships_.Find(id);
+    if (entry)
+        budget_.Spend((entry->target.size() + currentFolder_.size()) * kTargetCharacterCost);
+    return entry;
 }
 
 std::u16string PackageReader::ResolveRelativeTarget(std::u16string_view target) const

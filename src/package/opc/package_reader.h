@@ -1,6 +1,7 @@
 // Reads the structure of a DOCX package: content types, relationships and the well-known parts.
 #pragma once
 
+#include "core/budget.h"
 #include "package/opc/content_type.h"
 #include "package/opc/content_type_map.h"
 #include "package/opc/part_name.h"
@@ -32,6 +33,9 @@ bool IsCompoundFile(ByteSpan bytes);
 
 class PackageReader {
 public:
+    /// Opening a package adds to the budget by its size. Unpacking, parsing and every use of a target spend from it.
+    explicit PackageReader(Budget& budget) : budget_(budget), parser_(&budget) {}
+
     /// Opens the archive, reads its content types and relationships, resolves the well-known parts and makes the main
     /// document the current part. Raises ErrBadInput for a compound file or anything else that is no archive, and when
     /// the content types or the main document are missing. The bytes must outlive this object.
@@ -42,6 +46,9 @@ public:
 
     /// Null when there is none. A leading "/" is optional, and archives written with backslashes are served.
     const Part* OpenPartByName(std::u16string_view name) const;
+
+    /// The bytes of a part; nothing when its entry is damaged.
+    std::optional<ByteBlock> Unpack(const Part& part) const;
 
     /// Inflates and parses a part; nothing when there is none of that name. Raises ErrRead when the entry is damaged
     /// and ErrBadDocument when its XML is. Keep the document to walk it more than once.
@@ -61,18 +68,20 @@ public:
     void ReadPartRelationships(std::u16string_view partName);
 
     /// Null when there is none; valid until the current part changes.
-    const RelationshipEntry* FindRelationshipById(std::u16string_view id) const { return partRelationships_.Find(id); }
+    const RelationshipEntry* FindRelationshipById(std::u16string_view id) const;
 
     /// The part name that a target of the current part's relationships stands for.
     std::u16string ResolveRelativeTarget(std::u16string_view target) const;
 
 private:
+    ByteBlock UnpackOrRaise(const Part& part) const;
     void ReadContentTypes();
     void ReadPackageRelationships();
     void ResolveWellKnownParts();
     std::u16string FindMainDocument() const;
     RelationshipList ReadRelationships(std::u16string_view name);
 
+    Budget& budget_;
     ZipPackage archive_;
     XmlParser parser_;
     ContentTypeMap contentTypes_;

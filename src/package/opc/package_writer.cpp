@@ -104,6 +104,7 @@ std::uint32_t RelationshipSource::AddExternalRelationship(RelationshipType type,
 
 std::uint32_t RelationshipSource::Add(CQevPackageRelation relation)
 {
+    budget_.Spend(relation.target.size() * sizeof(char16_t));
     if (relation.number == 0)
         relation.number = NextRelationshipNumber();
     return relations_.emplace_back(std::move(relation)).number;

@@ -1,6 +1,7 @@
 // The package that an export builds: parts and relationships, saved in one step.
 #pragma once
 
+#include "core/budget.h"
 #include "package/opc/content_type.h"
 #include "package/opc/relationship_type.h"
 #include "package/xml/dom_tree.h"
@@ -36,12 +37,13 @@ public:
 
 protected:
     /// The name of the part, or "/" for the package.
-    explicit RelationshipSource(std::u16string_view name) : name_(name) {}
+    RelationshipSource(std::u16string_view name, Budget& budget) : name_(name), budget_(budget) {}
 
     /// Writes the relationships part, if there is any relationship.
     void SaveRelationships(ZipWriter& archive) const;
 
     std::u16string name_;
+    Budget& budget_;
 
 private:
     struct CQevPackageRelation {
@@ -59,7 +61,10 @@ private:
 /// Its content is its payload when it has one, else its tree.
 class CQevPackagePart : public RelationshipSource {
 public:
-    CQevPackagePart(std::u16string_view name, ContentType type) : RelationshipSource(name), type_(type) {}
+    CQevPackagePart(std::u16string_view name, ContentType type, Budget& budget)
+        : RelationshipSource(name, budget), type_(type)
+    {
+    }
 
     const std::u16string& Name() const { return name_; }
     ContentType Type() const { return type_; }
@@ -81,17 +86,20 @@ public:
 
 private:
     ContentType type_;
-    CQevDomTree tree_{this};
+    CQevDomTree tree_{this, &budget_};
     std::optional<ByteSpan> payload_;
     ByteBlock payloadStorage_;
 };
 
 class CQevPackage : public RelationshipSource {
 public:
-    CQevPackage() : RelationshipSource(u"/") {}
+    explicit CQevPackage(Budget& budget) : RelationshipSource(u"/", budget) {}
 
     /// The name begins with "/". The part stays where it is until the package is saved.
-    CQevPackagePart& AddPart(std::u16string_view name, ContentType type) { return parts_.emplace_back(name, type); }
+    CQevPackagePart& AddPart(std::u16string_view name, ContentType type)
+    {
+        return parts_.emplace_back(name, type, budget_);
+    }
 
     /// The archive with the content types, every relationships part and every part. Raises ErrWrite when two parts
     /// have one name or a part has no content.

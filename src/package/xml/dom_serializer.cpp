@@ -234,8 +234,11 @@ private:
 
     void BreakLine()
     {
-        if (layout_ == Layout::kIndented)
-            out_.Put({kLineBreak.data(), std::min(1 + depth_, kLineBreak.size())});
+        if (layout_ != Layout::kIndented)
+            return;
+        const std::size_t length = std::min(1 + depth_, kLineBreak.size());
+        tree_.SpendIfLong(length);
+        out_.Put({kLineBreak.data(), length});
     }
 
     const CQevDomTree& tree_;

@@ -43,6 +43,7 @@ CQevDomNode CQevDomNode::SetProperty(NameToken name, Append appendValue) const
 
 CQevDomNode CQevDomNode::SetAttribute(NameToken name, std::u16string_view value) const
 {
+    Tree().SpendIfLong(value.size());
     return SetProperty(name, [value](std::string& out) { AppendEscaped(out, value, XmlPlace::kAttribute); });
 }
 
@@ -74,6 +75,7 @@ CQevDomNode CQevDomNode::SetOpacity(int transparency) const
 
 CQevDomNode CQevDomNode::SetText(std::u16string_view text) const
 {
+    Tree().SpendIfLong(text.size());
     return SetProperty(CQevDomTree::kTextProperty,
                        [text](std::string& out) { AppendEscaped(out, text, XmlPlace::kText); });
 }

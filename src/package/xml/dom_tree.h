@@ -1,6 +1,7 @@
 // The tree in which an XML part, or any other XML text, is built before it is written.
 #pragma once
 
+#include "core/budget.h"
 #include "core/byte_sink.h"
 #include "core/chunked_vector.h"
 #include "package/xml/names.h"
@@ -84,7 +85,8 @@ public:
         kCompact,  ///< No white space between elements.
     };
 
-    explicit CQevDomTree(CQevPackagePart* owner = nullptr) : owner_(owner) {}
+    /// The budget pays for what a small source can make large: long attribute values and deep indentation.
+    explicit CQevDomTree(CQevPackagePart* owner = nullptr, Budget* budget = nullptr) : owner_(owner), budget_(budget) {}
     CQevDomTree(const CQevDomTree&) = delete;
     CQevDomTree& operator=(const CQevDomTree&) = delete;
 
@@ -97,6 +99,8 @@ public:
     {
         return CreateRoot(name, std::span(namespaces.begin(), namespaces.size()), ignorable);
     }
+
+    std::size_t NodeCount() const { return nodes_.Size(); }
 
     /// None before CreateRoot.
     CQevDomNode Root() { return nodes_.Size() == 0 ? CQevDomNode() : CQevDomNode(*this, kRoot); }
@@ -135,7 +139,15 @@ private:
     /// Gives the node's property the end of `values_`, from `offset` on, as its value.
     void SetProperty(std::uint32_t node, NameToken name, std::size_t offset);
 
+    void SpendIfLong(std::size_t length) const
+    {
+        constexpr std::size_t kFreeLength = 64;
+        if (length > kFreeLength && budget_)
+            budget_->Spend(length - kFreeLength);
+    }
+
     CQevPackagePart* owner_;
+    Budget* budget_;
     ChunkedVector<Node> nodes_;
     ChunkedVector<Property> properties_;
     std::string values_; ///< UTF-8, escaped already.

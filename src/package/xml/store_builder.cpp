@@ -10,6 +10,9 @@ namespace {
 constexpr std::size_t kMaxDeclarationsInScope = 1024;
 constexpr std::size_t kMaxDeclaredCharactersInScope = 32 * 1024;
 
+/// Its record, and the walks over it.
+constexpr std::uint64_t kElementCost = 64;
+
 /// What WordprocessingML spends on each, roughly; it only saves growing the arrays.
 constexpr std::size_t kCharactersPerElement = 32;
 constexpr std::size_t kCharactersPerAttribute = 48;
@@ -26,6 +29,8 @@ std::uint32_t CountOf(const Container& items)
 void StoreBuilder::Begin(std::size_t expectedCharacters)
 {
     store_ = std::make_unique<XmlStore>();
+    store_->budget = budget_;
+    store_->Spend(expectedCharacters);
     store_->spellings = {spellings_, &spellings_->Texts()};
     store_->elements.reserve(expectedCharacters / kCharactersPerElement);
     store_->attributes.reserve(expectedCharacters / kCharactersPerAttribute);
@@ -41,6 +46,7 @@ void StoreBuilder::Begin(std::size_t expectedCharacters)
 
 void StoreBuilder::StartElement(const char16_t* name, const char16_t* const* attributes)
 {
+    store_->Spend(kElementCost);
     const std::uint32_t firstAttribute = CountOf(store_->attributes);
     open_.push_back({CountOf(store_->elements), scope_, firstAttribute});
 

@@ -13,6 +13,8 @@ namespace zk {
 /// Resolving prefixes here, by table index, is much faster than having the XML library join URIs to every name.
 class StoreBuilder {
 public:
+    explicit StoreBuilder(Budget* budget) : budget_(budget) {}
+
     /// Drops what an earlier text may have left unfinished.
     void Begin(std::size_t expectedCharacters);
 
@@ -46,6 +48,7 @@ private:
     NamespaceId Resolve(std::uint32_t prefix) const;
     NameToken AttributeName(std::uint32_t spelling, NamespaceId elementNamespace) const;
 
+    Budget* budget_;
     std::shared_ptr<SpellingTable> spellings_ = std::make_shared<SpellingTable>();
     std::unique_ptr<XmlStore> store_;
     std::vector<OpenElement> open_;

@@ -21,6 +21,7 @@ public:
         CloseElementsBefore(end);
         WriteTextUpTo(stop ? store_.elements[end].textBegin : store_.elements[root_.Index()].textEnd);
         WriteEndTag(root_);
+        store_.Spend(out_.size());
         return std::move(out_);
     }
 

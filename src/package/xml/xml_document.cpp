@@ -42,6 +42,7 @@ NamespaceId XmlElement::ResolvePrefix(std::u16string_view prefix) const
 {
     for (std::uint32_t scope = Record().scope; scope != XmlStore::kOutermostScope;) {
         const XmlStore::Declaration& declaration = store_->declarations[scope];
+        store_->Spend(prefix.size());
         if (store_->Spelling(declaration.prefix) == prefix)
             return declaration.id;
         scope = declaration.outer;
@@ -51,10 +52,12 @@ NamespaceId XmlElement::ResolvePrefix(std::u16string_view prefix) const
 
 std::vector<XmlNamespaceDeclaration> XmlElement::NamespacesInScope() const
 {
+    constexpr std::size_t kMovesPerByte = 4;
     std::vector<XmlNamespaceDeclaration> inScope;
     for (std::uint32_t scope = Record().scope; scope != XmlStore::kOutermostScope;) {
         const XmlStore::Declaration& declaration = store_->declarations[scope];
         const std::u16string_view prefix = store_->Spelling(declaration.prefix);
+        store_->Spend(prefix.size() + inScope.size() / kMovesPerByte + 1);
         const auto place = std::ranges::lower_bound(inScope, prefix, {}, &XmlNamespaceDeclaration::prefix);
         if (place == inScope.end() || place->prefix != prefix)
             inScope.insert(place, {prefix, store_->Value(declaration.uri)});

@@ -50,7 +50,7 @@ bool DescribeEncoding(std::u16string_view name, XML_Encoding& encoding)
 /// Drives expat, and keeps exceptions from passing through it.
 class XmlParser::Engine {
 public:
-    Engine()
+    explicit Engine(Budget* budget) : builder_(budget)
     {
         if (!expat_)
             ThrowBadAlloc();
@@ -162,7 +162,7 @@ private:
     bool progressed_ = false;
 };
 
-XmlParser::XmlParser() : engine_(std::make_unique<Engine>()) {}
+XmlParser::XmlParser(Budget* budget) : engine_(std::make_unique<Engine>(budget)) {}
 
 XmlParser::~XmlParser() = default;
 

@@ -19,7 +19,8 @@ struct XmlBeginning {
 /// Text that is ill-formed or has a document type declaration raises ErrBadDocument; no entity is ever fetched.
 class XmlParser {
 public:
-    XmlParser();
+    /// A budget must outlive the documents. Text that was not unpacked or copied needs none.
+    explicit XmlParser(Budget* budget = nullptr);
     ~XmlParser();
 
     /// Bytes in the encoding that their byte-order mark or declaration names, else UTF-8.

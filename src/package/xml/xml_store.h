@@ -1,6 +1,7 @@
 // The flat arrays behind an XmlDocument. Only the XML layer itself looks at them.
 #pragma once
 
+#include "core/budget.h"
 #include "package/xml/name_token.h"
 
 #include <cstdint>
@@ -54,6 +55,14 @@ struct XmlStore {
 
     /// Qualified names and prefixes as they were written, each once; shared by the documents of one parser.
     std::shared_ptr<const std::vector<std::u16string_view>> spellings;
+
+    Budget* budget = nullptr; ///< Pays for the store and for work on it that is not linear in its size. May be null.
+
+    void Spend(std::uint64_t amount) const
+    {
+        if (budget)
+            budget->Spend(amount);
+    }
 
     std::u16string_view Spelling(std::uint32_t index) const { return (*spellings)[index]; }
     std::u16string_view Value(Span span) const { return {values.data() + span.offset, span.length}; }

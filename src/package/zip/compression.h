@@ -11,6 +11,9 @@ struct z_stream_s;
 
 namespace zk {
 
+/// Deflate shrinks nothing by more than this.
+inline constexpr std::uint64_t kMaxCompression = 1032;
+
 /// Nothing unless the stream is sound and yields exactly `size` bytes. Memory is taken only as the stream fills it.
 std::optional<ByteBlock> Decompress(ByteSpan deflated, std::uint32_t size);
 

@@ -70,6 +70,11 @@ private:
 
 } // namespace
 
+std::uint64_t Part::LargestSize() const
+{
+    return std::min<std::uint64_t>(info_.size, stored_.size() * kMaxCompression);
+}
+
 std::optional<ByteBlock> Part::GetData() const
 {
     if (info_.size > kMaxPartSize)
@@ -86,13 +91,6 @@ std::optional<ByteBlock> Part::GetData() const
     if (data && (data->size() != info_.size || Crc32(*data) != info_.crc))
         data.reset();
     return data;
-}
-
-ByteBlock Part::ReadData() const
-{
-    std::optional<ByteBlock> data = GetData();
-    Require(data.has_value(), ErrRead);
-    return std::move(*data);
 }
 
 bool ZipPackage::OpenFromMemory(ByteSpan bytes)

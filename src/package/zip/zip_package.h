@@ -16,14 +16,11 @@ class Part {
 public:
     Part(const ZipEntryInfo& info, ByteSpan stored) : info_(info), stored_(stored) {}
 
-    /// The size that the entry claims to have when it is decoded.
-    std::uint32_t Size() const { return info_.size; }
+    /// The most that decoding it can take, whatever it claims.
+    std::uint64_t LargestSize() const;
 
     /// The decoded bytes; nothing when the method is not supported, or the data does not match its size or checksum.
     std::optional<ByteBlock> GetData() const;
-
-    /// The same, but raises ErrRead.
-    ByteBlock ReadData() const;
 
 private:
     ZipEntryInfo info_;

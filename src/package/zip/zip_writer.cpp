@@ -4,6 +4,8 @@
 #include "core/narrow.h"
 #include "core/text/utf8.h"
 
+#include <algorithm>
+
 namespace zk {
 namespace {
 
@@ -11,15 +13,22 @@ constexpr std::uint32_t kArchiveAttribute = 0x20;
 
 } // namespace
 
+// A picture that is shown a thousand times is a thousand parts, and inflating is many times faster than deflating.
 void ZipWriter::AddPart(std::u16string_view name, ByteSpan bytes)
 {
-    AddPartFrom(name, [bytes](const ByteSink& sink) { sink(bytes); });
+    const std::string utf8Name = NewEntryName(name);
+    const Entry*& similar = byChecksum_[Crc32(bytes)];
+    const auto earlier = similar ? Decompress(similar->stored, similar->info.size) : std::nullopt;
+    if (earlier && std::ranges::equal(*earlier, bytes))
+        (entries_[utf8Name] = *similar).info.nameLength = Narrow<std::uint16_t>(utf8Name.size(), ErrWrite);
+    else
+        AddPartFrom(name, [bytes](const ByteSink& sink) { sink(bytes); });
+    similar = &entries_.at(utf8Name);
 }
 
 void ZipWriter::AddPartFrom(std::u16string_view name, const std::function<void(const ByteSink&)>& write)
 {
-    std::string utf8Name = ToUtf8(name);
-    Require(!utf8Name.empty() && !entries_.contains(utf8Name), ErrWrite);
+    std::string utf8Name = NewEntryName(name);
 
     Entry entry;
     entry.info.nameLength = Narrow<std::uint16_t>(utf8Name.size(), ErrWrite);
@@ -35,6 +44,13 @@ void ZipWriter::AddPartFrom(std::u16string_view name, const std::function<void(c
         entry.info.compressedSize = Narrow<std::uint32_t>(entry.stored.size(), ErrWrite);
     }
     entries_.emplace(std::move(utf8Name), std::move(entry));
+}
+
+std::string ZipWriter::NewEntryName(std::u16string_view name) const
+{
+    std::string utf8Name = ToUtf8(name);
+    Require(!utf8Name.empty() && !entries_.contains(utf8Name), ErrWrite);
+    return utf8Name;
 }
 
 std::size_t ZipWriter::ComputeArchiveSize() const

@@ -30,10 +30,12 @@ private:
         ByteBlock stored;
     };
 
+    std::string NewEntryName(std::u16string_view name) const;
     std::size_t ComputeArchiveSize() const;
 
     Compressor compressor_;
     std::map<std::string, Entry> entries_;
+    std::map<std::uint32_t, const Entry*> byChecksum_; ///< Of those that AddPart made.
 };
 
 } // namespace zk

@@ -24,8 +24,9 @@ struct OpenPackage {
     }
 
     ByteBlock bytes;
-    PackageReader package;
-    LinkResolver links;
+    Budget budget;
+    PackageReader package{budget};
+    LinkResolver links{budget};
     ImageParts images{package, links};
 };
 

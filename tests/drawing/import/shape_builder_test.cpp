@@ -18,7 +18,8 @@ protected:
     DocumentSettings settings;
     StringList names;
     StoryBuilder story;
-    ShapeBuilder shapes{state, sections, settings, names, story};
+    Budget budget;
+    ShapeBuilder shapes{state, sections, settings, names, story, budget};
 };
 
 TEST_F(ShapeBuilding, TreeIsPlacedAtTheTextsEndWithoutItsIgnoredMembers)

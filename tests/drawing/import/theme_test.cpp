@@ -32,7 +32,8 @@ Theme ReadTheme(const std::string& elements, FontList& fonts, Conformance confor
 {
     const ByteBlock docx =
         Docx("<w:p/>", conformance).Theme("<a:themeElements>" + elements + "</a:themeElements>").Build();
-    PackageReader package;
+    Budget budget;
+    PackageReader package{budget};
     package.Open(docx);
     SaxCore sax;
     Theme theme;

@@ -82,7 +82,8 @@ protected:
         return writer.WriteObjectRecords({std::move(object)}, documentNames, blockNames).at(0);
     }
 
-    ObjectRecordWriter writer{{.x = 96, .y = 120}};
+    Budget budget;
+    ObjectRecordWriter writer{{.x = 96, .y = 120}, budget};
     StringList documentNames;
     StringList blockNames;
 };

@@ -8,6 +8,12 @@
 namespace zk::test {
 namespace {
 
+std::optional<ByteBlock> Convert(ByteSpan png)
+{
+    Budget budget;
+    return PngToMetafile(png, budget);
+}
+
 enum ColorType : std::uint8_t { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
 
 struct Bitmap {
@@ -19,7 +25,7 @@ struct Bitmap {
 /// The bitmap that the metafile draws.
 Bitmap Drawn(const ByteBlock& png)
 {
-    const ByteBlock metafile = PngToMetafile(png).value();
+    const ByteBlock metafile = Convert(png).value();
     ByteReader in(metafile);
     in.Skip(18);
     for (;;) {
@@ -78,11 +84,11 @@ TEST(PngMetafile, DamagedOrOversizedPicturesGiveNothingAndPrintNothing)
     ::testing::internal::CaptureStderr();
     const ByteBlock whole = Png({4, 4}, {1, 2, 3, 4});
     for (std::size_t size = 0; size < whole.size(); ++size)
-        EXPECT_FALSE(PngToMetafile(ByteSpan(whole).first(size))) << size;
+        EXPECT_FALSE(Convert(ByteSpan(whole).first(size))) << size;
 
-    EXPECT_TRUE(PngToMetafile(Png({32767, 1}, ByteBlock(32767))));
-    EXPECT_FALSE(PngToMetafile(Png({32768, 1}, ByteBlock(32768))));
-    EXPECT_FALSE(PngToMetafile(Png({32767, 32767, 16, kRgba}, {})));
+    EXPECT_TRUE(Convert(Png({32767, 1}, ByteBlock(32767))));
+    EXPECT_FALSE(Convert(Png({32768, 1}, ByteBlock(32768))));
+    EXPECT_FALSE(Convert(Png({32767, 32767, 16, kRgba}, {})));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 

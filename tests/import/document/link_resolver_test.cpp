@@ -58,11 +58,13 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseAndTheDocumentsFolder)
         {u"", u"http://host/docs/", u"http://other", u"http://host/docs/"},
     };
     for (const auto& [base, location, target, resolved] : cases) {
-        LinkResolver links;
+        Budget budget;
+        LinkResolver links(budget);
         links.SetLinkBase({.documentLocation = location, .linkBase = base}, u"");
         EXPECT_EQ(links.ResolveLinkTarget(target, LinkTargetUse::kHyperlink), resolved);
     }
-    EXPECT_EQ(LinkResolver().ResolveLinkTarget(u"http://host/a%20b.png?q#f", LinkTargetUse::kResource),
+    Budget budget;
+    EXPECT_EQ(LinkResolver(budget).ResolveLinkTarget(u"http://host/a%20b.png?q#f", LinkTargetUse::kResource),
               u"http://host/a%20b.png");
 }
 

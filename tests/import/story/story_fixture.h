@@ -79,7 +79,7 @@ protected:
     SectionList sections;
     DocumentSettings settings;
     ImportedDocument document;
-    ObjectRecordWriter objects{{96, 96}};
+    ObjectRecordWriter objects{{96, 96}, document.budget};
 };
 
 /// Each range as its name and the text that it covers.

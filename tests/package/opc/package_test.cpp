@@ -27,8 +27,11 @@ std::string OneRelationship(const std::string& type, const std::string& target)
 }
 
 /// A reader together with the bytes that it refers to.
-struct Opened : PackageReader {
-    explicit Opened(ByteBlock archive) : bytes(std::move(archive)) { Open(bytes); }
+struct Opened : Budget, PackageReader {
+    explicit Opened(ByteBlock archive) : PackageReader(static_cast<Budget&>(*this)), bytes(std::move(archive))
+    {
+        Open(bytes);
+    }
 
     ByteBlock bytes;
 };
@@ -123,7 +126,10 @@ TEST(PackageReader, TellsContentTypesByOverrideThenByExtension)
 
 TEST(PackageReader, RefusesWhatIsNoDocument)
 {
-    const auto open = [](const ByteBlock& bytes) { return ErrorOf([&] { PackageReader().Open(bytes); }); };
+    const auto open = [](const ByteBlock& bytes) {
+        Budget budget;
+        return ErrorOf([&] { PackageReader(budget).Open(bytes); });
+    };
     EXPECT_EQ(open({}), ErrBadInput);
     EXPECT_EQ(open(ZipOf({{"word/document.xml", "<a/>"}})), ErrBadInput);
     EXPECT_EQ(open(ZipOf({{"[Content_Types].xml", Types("")}})), ErrBadInput);
@@ -136,7 +142,8 @@ TEST(PackageReader, RefusesWhatIsNoDocument)
 
 TEST(PackageWriter, SavesPartsTypesAndRelationshipsThatReadBack)
 {
-    CQevPackage package;
+    Budget budget;
+    CQevPackage package(budget);
     CQevPackagePart& main = package.AddPart(u"/word/document.xml", ContentType::kDocumentMain);
     main.GetDomTree().CreateRoot(w::document).AddChild(w::body);
     package.AddRelationship(RelationshipType::kOfficeDocument, main.Name());
@@ -172,11 +179,12 @@ TEST(PackageWriter, SavesPartsTypesAndRelationshipsThatReadBack)
 
 TEST(PackageWriter, FailsOnAPartWithoutContentAndOnTwoOfOneName)
 {
-    CQevPackage hollow;
+    Budget budget;
+    CQevPackage hollow(budget);
     hollow.AddPart(u"/a.png", ContentType::kPng);
     EXPECT_EQ(ErrorOf([&] { hollow.SavePackage(); }), ErrWrite);
 
-    CQevPackage twins;
+    CQevPackage twins(budget);
     twins.AddPart(u"/a.png", ContentType::kPng).TakePayload({1});
     twins.AddPart(u"/a.png", ContentType::kPng).TakePayload({2});
     EXPECT_EQ(ErrorOf([&] { twins.SavePackage(); }), ErrWrite);

@@ -52,6 +52,7 @@ bool FailingAllocations::Refuse()
 
 // The linker's --wrap leads here what this program and the static expat call. These are the linker's names.
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming)
+#pragma GCC visibility push(default)
 extern "C" {
 
 void* __real_realloc(void* block, std::size_t size);
@@ -90,6 +91,7 @@ int __wrap_deflateInit2_(z_stream* stream, int level, int method, int bits, int 
                                 size);
 }
 }
+#pragma GCC visibility pop
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace zk::test {
 namespace {
 
@@ -86,6 +88,20 @@ TEST_F(MemoryTest, AnExportWithoutMemoryIsWholeOrFails)
     };
     FailEachAllocation(Shortage::kPassing, exportStream);
     FailEachAllocation(Shortage::kLasting, exportStream);
+}
+
+/// The whole heap, so that what the system's libraries keep counts too.
+TEST_F(MemoryTest, ConversionsDoNotGrowTheProcess)
+{
+    constexpr int kRounds = 100;
+    const auto heapAfterRounds = [&] {
+        for (int round = 0; round < kRounds; ++round)
+            RoundTripBytes(package_, settings_);
+        return mallinfo2().uordblks;
+    };
+    const std::size_t settled = heapAfterRounds();
+    constexpr std::size_t kAllocatorsCaches = 32 * 1024;
+    EXPECT_LE(heapAfterRounds(), settled + kAllocatorsCaches);
 }
 
 } // namespace

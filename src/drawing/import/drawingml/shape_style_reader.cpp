@@ -36,6 +36,29 @@ void ReplacePlaceholders(EG_FillProperties& fill, const DrawingColor& given)
     }
 }
 
+/// Of a stop or a colour's modifier, of which the theme may hold any number and each shape gets its own.
+constexpr std::uint64_t kItemCost = 64;
+
+std::uint64_t CostOf(const EG_FillProperties& fill)
+{
+    std::uint64_t items = 0;
+    if (const auto* solid = std::get_if<CT_SolidColorFillProperties>(&fill)) {
+        items = solid->color.modifiers.size();
+    } else if (const auto* gradient = std::get_if<CT_GradientFillProperties>(&fill); gradient && gradient->gsLst) {
+        for (const CT_GradientStop& stop : *gradient->gsLst)
+            items += 1 + stop.color.modifiers.size();
+    } else if (const auto* picture = std::get_if<CT_BlipFillProperties>(&fill); picture && picture->blip) {
+        return (picture->blip->embed.size() + picture->blip->link.size()) * sizeof(char16_t);
+    }
+    return items * kItemCost;
+}
+
+std::uint64_t CostOf(const CT_LineProperties& line)
+{
+    const auto* dashes = std::get_if<CT_DashStopList>(&line.dash);
+    return CostOf(line.fill) + (dashes ? dashes->size() * kItemCost : 0);
+}
+
 } // namespace
 
 void ShapeStyleReader::BeginShapeStyle(CFIShape& shape)
@@ -69,6 +92,7 @@ EG_FillProperties ShapeStyleReader::ResolveFillReference() const
     EG_FillProperties fill;
     if (const EG_FillProperties* entry = theme_.FindFillStyle(style_.fillRef.idx))
         fill = *entry;
+    budget_.Spend(CostOf(fill));
     ReplacePlaceholders(fill, style_.fillRef.color);
     return fill;
 }
@@ -78,6 +102,7 @@ CT_LineProperties ShapeStyleReader::ResolveLineReference() const
     CT_LineProperties line;
     if (const CT_LineProperties* entry = theme_.FindLineStyle(style_.lnRef.idx))
         line = *entry;
+    budget_.Spend(CostOf(line));
     ReplacePlaceholders(line.fill, style_.lnRef.color);
     return line;
 }

@@ -1,6 +1,7 @@
 // Reads the style of a shape, and completes the shape's fill and line from the theme's styles that it refers to.
 #pragma once
 
+#include "core/budget.h"
 #include "drawing/model/ooxml_shapes.h"
 
 namespace zk {
@@ -12,7 +13,8 @@ struct CFIShape;
 
 class ShapeStyleReader {
 public:
-    ShapeStyleReader(SaxCore& sax, const Theme& theme, ColorReader& colors) : sax_(sax), theme_(theme), colors_(colors)
+    ShapeStyleReader(SaxCore& sax, const Theme& theme, ColorReader& colors, Budget& budget)
+        : sax_(sax), theme_(theme), colors_(colors), budget_(budget)
     {
     }
 
@@ -29,6 +31,7 @@ private:
     SaxCore& sax_;
     const Theme& theme_;
     ColorReader& colors_;
+    Budget& budget_;
     ooxml::CT_ShapeStyle style_;
 };
 

@@ -116,7 +116,7 @@ SharedBytes ImageParts::GetPartBytes(std::u16string_view partName)
         return nullptr;
     const auto [entry, isNew] = loaded_.try_emplace(part);
     if (isNew) {
-        if (auto bytes = part->GetData(); bytes && !bytes->empty())
+        if (auto bytes = package_.Unpack(*part); bytes && !bytes->empty())
             entry->second = std::make_shared<const ByteBlock>(std::move(*bytes));
     }
     return entry->second;

@@ -24,6 +24,7 @@ bool SitsLikeCharacter(const CFIShape& shape)
 
 CFIShape& ShapeBuilder::BeginDrawingObject(ShapeFlags kind)
 {
+    budget_.Spend(sizeof(CFIShape) + sizeof(CFObj));
     auto shape = std::make_shared<CFIShape>();
     shape->flags.Set(kind);
     shape->object = std::make_shared<CFObj>();

@@ -1,6 +1,7 @@
 // Builds the tree of drawing objects for the readers of DrawingML and VML, and knows which node they are filling.
 #pragma once
 
+#include "core/budget.h"
 #include "drawing/model/shape.h"
 
 namespace zk {
@@ -14,8 +15,8 @@ struct StoryState;
 class ShapeBuilder {
 public:
     ShapeBuilder(const StoryState& state, const SectionList& sections, const DocumentSettings& settings,
-                 const StringList& names, StoryBuilder& story)
-        : state_(state), sections_(sections), settings_(settings), names_(names), story_(story)
+                 const StringList& names, StoryBuilder& story, Budget& budget)
+        : state_(state), sections_(sections), settings_(settings), names_(names), story_(story), budget_(budget)
     {
     }
 
@@ -58,6 +59,7 @@ private:
     const DocumentSettings& settings_;
     const StringList& names_;
     StoryBuilder& story_;
+    Budget& budget_;
 
     std::shared_ptr<CFIShape> root_;
     CFIShape* current_ = nullptr;

@@ -9,6 +9,6 @@ namespace zk::platform {
 
 /// A Windows metafile for the anisotropic mapping mode, without a placeable header, that carries the enhanced
 /// one in its comment records. Nothing when the bytes are no enhanced metafile.
-std::optional<ByteBlock> EmfToWmf(ByteSpan bytes);
+std::optional<ByteBlock> ConvertEmfToWmf(ByteSpan bytes);
 
 } // namespace zk::platform

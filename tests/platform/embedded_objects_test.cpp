@@ -86,7 +86,7 @@ TEST(Metafile, CarriesTheEnhancedOneInCommentsUnderAChecksum)
 {
     const ByteBlock emf = test::SmallEnhancedMetafile(10000);
 
-    const auto wmf = EmfToWmf(emf);
+    const auto wmf = ConvertEmfToWmf(emf);
 
     ASSERT_TRUE(wmf);
     ByteBlock carried;
@@ -106,8 +106,8 @@ TEST(Metafile, CarriesTheEnhancedOneInCommentsUnderAChecksum)
         sum += word;
     EXPECT_EQ(sum % 0x10000, 0u);
 
-    EXPECT_FALSE(EmfToWmf(ByteSpan(emf).first(60)));
-    EXPECT_FALSE(EmfToWmf(test::SmallMetafile()));
+    EXPECT_FALSE(ConvertEmfToWmf(ByteSpan(emf).first(60)));
+    EXPECT_FALSE(ConvertEmfToWmf(test::SmallMetafile()));
 }
 
 } // namespace

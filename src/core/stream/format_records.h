@@ -178,7 +178,7 @@ inline constexpr std::int16_t kBulletSizeOfText = -1;
 
 /// The number or bullet of a paragraph, and the paragraph's two colours. String ids are 1-based, in the strings of
 /// the block or style sheet that holds the format; 0 is none.
-struct HostListLabel {
+struct HostListAttributes {
     Stored<HostListKind> kind = HostListKind::kNone;
     U16 level; ///< 1 to 9.
     Stored<HostListSuffix> suffix;
@@ -195,14 +195,14 @@ struct HostListLabel {
     U32 borderColor = kHostAutoColor;
     U32 shadingColor = kHostNoColor;
 };
-static_assert(sizeof(HostListLabel) == 32);
+static_assert(sizeof(HostListAttributes) == 32);
 
 /// The members of a label that hold string ids, in stored order.
-inline constexpr std::array kListLabelStringIds{&HostListLabel::textBeforeId, &HostListLabel::textAfterId,
-                                                &HostListLabel::bulletFontId};
+inline constexpr std::array kListLabelStringIds{&HostListAttributes::textBeforeId, &HostListAttributes::textAfterId,
+                                                &HostListAttributes::bulletFontId};
 
 struct HostParagraphFormat : HostParagraphFormatHead {
-    HostListLabel label;
+    HostListAttributes label;
 };
 static_assert(sizeof(HostParagraphFormat) == 94);
 

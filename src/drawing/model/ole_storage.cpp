@@ -21,7 +21,7 @@ std::optional<ByteBlock> ToMetafile(const Picture& picture, Budget& budget)
     budget.Spend(bytes.size());
     switch (picture.format) {
     case ImageFormat::kPng: return PngToMetafile(bytes, budget);
-    case ImageFormat::kEmf: return platform::EmfToWmf(bytes);
+    case ImageFormat::kEmf: return platform::ConvertEmfToWmf(bytes);
     case ImageFormat::kWmf:
         if (picture.hasPlaceableHeader)
             bytes = bytes.subspan(sizeof(PlaceableHeader));

@@ -35,7 +35,7 @@ std::vector<Color> Greys(int count)
     return colors;
 }
 
-std::vector<Color> HalftonePalette()
+std::vector<Color> CreateHalftonePalette()
 {
     constexpr int kGreys = 20;
     constexpr int kLevels = 6;
@@ -222,7 +222,7 @@ std::optional<ByteBlock> PngToMetafile(ByteSpan png, Budget& budget)
 
     MetafileWriter metafile;
     metafile.SetColorOnColorStretching();
-    metafile.SelectPalette(colors.size() >= 2 ? colors : HalftonePalette());
+    metafile.SelectPalette(colors.size() >= 2 ? colors : CreateHalftonePalette());
     metafile.Record(MetafileFunction::kRealizePalette, {});
     metafile.SetWindow(decoder.Width(), decoder.Height());
     metafile.DrawBitmap(*bitmap, decoder.Width(), decoder.Height());

@@ -21,16 +21,21 @@ StyleSheet::StyleSheet(const std::optional<CDocData>& docData)
 {
     if (!docData)
         return;
-    for (HostStyle& style : docData->Styles()) {
+    BuildStyleEntries(*docData);
+    AssignIds();
+    AssignBases();
+    BreakBaseCycles();
+}
+
+void StyleSheet::BuildStyleEntries(const CDocData& docData)
+{
+    for (HostStyle& style : docData.Styles()) {
         StyleEntry& entry = entries_.emplace_back();
         entry.record = style.record;
         entry.record.font = MakeHostFont(style.record.font, style.record.font);
         entry.name = std::move(style.name);
         Require(entry.IsParagraphStyle() || entry.record.kind == HostStyleKind::kCharacter, ErrInternal);
     }
-    AssignIds();
-    AssignBases();
-    BreakBaseCycles();
 }
 
 const StyleEntry* StyleSheet::Find(std::int64_t number) const

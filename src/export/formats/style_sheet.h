@@ -38,6 +38,7 @@ public:
 
 private:
     std::size_t IndexOf(const StyleEntry& style) const { return static_cast<std::size_t>(&style - entries_.data()); }
+    void BuildStyleEntries(const CDocData& docData);
     void AssignIds();
     void AssignBases();
     void BreakBaseCycles();

@@ -22,7 +22,8 @@ std::uint32_t MapLevelText(std::uint32_t id, char16_t single, const StringList& 
     return single < kFirstCharacter ? 0 : levelTexts.FindOrAdd({&single, 1});
 }
 
-void MapLevelTextIds(LevelLook& look, const HostListLabel& label, const StringList& strings, StringList& levelTexts)
+void MapLevelTextIds(LevelLook& look, const HostListAttributes& label, const StringList& strings,
+                     StringList& levelTexts)
 {
     look.prefix = MapLevelText(label.textBeforeId, label.charBefore, strings, levelTexts);
     look.suffixText = MapLevelText(label.textAfterId, label.charAfter, strings, levelTexts);
@@ -30,7 +31,7 @@ void MapLevelTextIds(LevelLook& look, const HostListLabel& label, const StringLi
 
 void DescribeNumber(NumberingLevel& level, const NumberingRequest& request, StringList& levelTexts)
 {
-    const HostListLabel& label = request.paragraph.label;
+    const HostListAttributes& label = request.paragraph.label;
     level.restart = label.flags.Has(HostListFlag::kRestart);
     level.outline = label.flags.Has(HostListFlag::kOutline);
     level.start = label.number;
@@ -50,7 +51,7 @@ void SetBulletFont(NumberingLevel& level, FontIndex font, char16_t bullet, const
 /// False when the label names a font that its strings do not hold.
 bool DescribeBullet(NumberingLevel& level, const NumberingRequest& request, FontList& fonts)
 {
-    const HostListLabel& label = request.paragraph.label;
+    const HostListAttributes& label = request.paragraph.label;
     level.font = fonts.SymbolFont();
     level.look.bullet = label.ansiBullet == 0 ? kDefaultBullet : static_cast<char16_t>(kSymbolArea + label.ansiBullet);
     if (label.bulletSize > 0)
@@ -79,7 +80,7 @@ NumberingLevels UnusedLevels(LevelLook look)
 
 } // namespace
 
-std::size_t LevelOf(const HostListLabel& label)
+std::size_t LevelOf(const HostListAttributes& label)
 {
     return std::clamp<std::size_t>(label.level, 1, kListLevelCount) - 1;
 }
@@ -88,7 +89,7 @@ std::optional<NumberingLevel> MakeNumberingLevel(const NumberingRequest& request
                                                  StringList& levelTexts)
 {
     const HostParagraphFormat& paragraph = request.paragraph;
-    const HostListLabel& label = paragraph.label;
+    const HostListAttributes& label = paragraph.label;
     NumberingLevel level{
         .look = {.level = LevelOf(label),
                  .kind = label.kind,

@@ -67,7 +67,7 @@ struct NumberingLevel {
 using NumberingLevels = std::array<NumberingLevel, kListLevelCount>;
 
 /// The 0-based level that a label asks for, at most the deepest one.
-std::size_t LevelOf(const HostListLabel& label);
+std::size_t LevelOf(const HostListAttributes& label);
 
 /// Nothing when the label is none that can be written. Enters its bullet font, and its texts into `levelTexts`.
 std::optional<NumberingLevel> MakeNumberingLevel(const NumberingRequest& request, FontList& fonts,

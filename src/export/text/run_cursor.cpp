@@ -6,11 +6,16 @@ namespace zk::exp {
 
 void RunCursor::BeginBlock()
 {
+    AddBlockFonts();
+    nextRun_ = 0;
+    runEnd_ = 1;
+}
+
+void RunCursor::AddBlockFonts()
+{
     blockFonts_.clear();
     for (const HostFont& font : state_.Block().fonts)
         blockFonts_.push_back(fonts_.AddFont(font));
-    nextRun_ = 0;
-    runEnd_ = 1;
 }
 
 const HostRun* RunCursor::SelectRun()

@@ -31,6 +31,8 @@ public:
     FontIndex FontIndexOf(const HostRun& run) const;
 
 private:
+    void AddBlockFonts();
+
     StoryState& state_;
     FontList& fonts_;
     const StyleSheet& styles_;

@@ -78,7 +78,7 @@ void ListCounter::Leave(std::size_t index)
     }
 }
 
-void ListContinuation::Continue(HostListLabel& label, std::size_t index, std::int32_t abstractId)
+void ListContinuation::Continue(HostListAttributes& label, std::size_t index, std::int32_t abstractId)
 {
     Run& run = runs_[index][label.kind];
     const bool continues = run.abstractId == abstractId && !label.flags.Has(HostListFlag::kRestart) &&

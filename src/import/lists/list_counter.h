@@ -46,7 +46,7 @@ private:
 class ListContinuation {
 public:
     /// Gives a numbered label its run's first number and says whether it continues or restarts.
-    void Continue(HostListLabel& label, std::size_t index, std::int32_t abstractId);
+    void Continue(HostListAttributes& label, std::size_t index, std::int32_t abstractId);
 
 private:
     struct Run {

@@ -19,7 +19,7 @@ namespace zk {
 namespace {
 
 /// Gives the label its kind and number, unless the format shows none. A number that the host cannot show becomes 1.
-void ListKindFromNumFmt(HostListLabel& label, std::int64_t counter, HostListKind format)
+void ListKindFromNumFmt(HostListAttributes& label, std::int64_t counter, HostListKind format)
 {
     constexpr std::int64_t kHighestRoman = 3999;
     if (!IsNumbered(format))
@@ -30,7 +30,7 @@ void ListKindFromNumFmt(HostListLabel& label, std::int64_t counter, HostListKind
     label.number = static_cast<std::uint16_t>(showable ? counter : 1);
 }
 
-void SetBulletLabel(HostListLabel& label, char16_t bullet, const HostFont& font, StringList& names)
+void SetBulletLabel(HostListAttributes& label, char16_t bullet, const HostFont& font, StringList& names)
 {
     constexpr std::u16string_view kSymbolFace = u"Symbol";
     constexpr std::uint8_t kMiddleDot = 0xB7;
@@ -99,7 +99,7 @@ ListLabels::TextFormat ListLabels::BeginListLabel() const
 }
 
 /// Where there is neither a number nor a bullet, the tab or space that would follow it becomes text.
-void ListLabels::FinishListLabel(const HostListLabel& label, const TextFormat& text)
+void ListLabels::FinishListLabel(const HostListAttributes& label, const TextFormat& text)
 {
     formats_.run = text.run;
     fonts_.RestoreState(text.font);
@@ -143,10 +143,10 @@ ListCounter& ListLabels::CounterOf(const NumRecord& num)
     return progress_.counters.try_emplace(key, starts).first->second;
 }
 
-HostListLabel ListLabels::MakeLabel(const Item& item)
+HostListAttributes ListLabels::MakeLabel(const Item& item)
 {
     const bool numbered = IsNumbered(item.level.ShownFormat());
-    HostListLabel label{.level = static_cast<std::uint16_t>(item.index + 1), .suffix = item.level.suffix};
+    HostListAttributes label{.level = static_cast<std::uint16_t>(item.index + 1), .suffix = item.level.suffix};
     label.flags.Set(HostListFlag::kRestart, BeginCounting(item, numbered));
 
     const std::int32_t textSize = formats_.run.size;
@@ -194,7 +194,7 @@ void ListLabels::ApplyLevelFormats(const ListLevel& level)
 }
 
 /// Finds the number or the bullet. The text of a level that shows neither becomes text of the paragraph.
-void ListLabels::ReadLevelText(const Item& item, HostListLabel& label, std::int32_t textSize)
+void ListLabels::ReadLevelText(const Item& item, HostListAttributes& label, std::int32_t textSize)
 {
     const HostListKind format = item.level.ShownFormat();
     std::u16string_view text = item.level.text;
@@ -214,7 +214,7 @@ void ListLabels::ReadLevelText(const Item& item, HostListLabel& label, std::int3
     }
 }
 
-void ListLabels::DescribeBullet(char16_t bullet, HostListLabel& label, std::int32_t textSize)
+void ListLabels::DescribeBullet(char16_t bullet, HostListAttributes& label, std::int32_t textSize)
 {
     fonts_.ClassifyFontSlot(bullet);
     SetBulletLabel(label, bullet, fonts_.CurrentFont(), names_);
@@ -222,7 +222,7 @@ void ListLabels::DescribeBullet(char16_t bullet, HostListLabel& label, std::int3
     label.bulletSize = size == textSize ? kBulletSizeOfText : Saturate<std::int16_t>(size * kTwipsPerHalfPoint);
 }
 
-void ListLabels::DescribeNumber(const Item& item, HostListLabel& label)
+void ListLabels::DescribeNumber(const Item& item, HostListAttributes& label)
 {
     const bool outline = item.level.showsHigherLevels || (item.index == 0 && item.num.list && item.num.list->isOutline);
     label.flags.Set(outline ? HostListFlag::kOutline : HostListFlag::kOwnNumberOnly);

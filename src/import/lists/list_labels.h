@@ -66,15 +66,15 @@ private:
 
     bool IsBareSectionBreak() const;
     TextFormat BeginListLabel() const;
-    void FinishListLabel(const HostListLabel& label, const TextFormat& text);
+    void FinishListLabel(const HostListAttributes& label, const TextFormat& text);
     std::optional<Item> FindItem();
     ListCounter& CounterOf(const NumRecord& num);
-    HostListLabel MakeLabel(const Item& item);
+    HostListAttributes MakeLabel(const Item& item);
     bool BeginCounting(const Item& item, bool numbered);
     void ApplyLevelFormats(const ListLevel& level);
-    void ReadLevelText(const Item& item, HostListLabel& label, std::int32_t textSize);
-    void DescribeBullet(char16_t bullet, HostListLabel& label, std::int32_t textSize);
-    void DescribeNumber(const Item& item, HostListLabel& label);
+    void ReadLevelText(const Item& item, HostListAttributes& label, std::int32_t textSize);
+    void DescribeBullet(char16_t bullet, HostListAttributes& label, std::int32_t textSize);
+    void DescribeNumber(const Item& item, HostListAttributes& label);
     NumberAffix TextBefore(const Item& item);
 
     StoryState& story_;

@@ -109,7 +109,7 @@ void StoreChecksum(ByteBlock& file)
 
 } // namespace
 
-std::optional<ByteBlock> EmfToWmf(ByteSpan bytes)
+std::optional<ByteBlock> ConvertEmfToWmf(ByteSpan bytes)
 {
     const std::uint32_t size = LongAt(bytes, emf::kSizeAt);
     if (size < emf::kHeaderSize || size > bytes.size() || LongAt(bytes, 0) != emf::kHeaderRecord ||

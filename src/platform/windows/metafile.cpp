@@ -4,7 +4,7 @@
 
 namespace zk::platform {
 
-std::optional<ByteBlock> EmfToWmf(ByteSpan bytes)
+std::optional<ByteBlock> ConvertEmfToWmf(ByteSpan bytes)
 {
     const ScopedEnhMetaFile picture(SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data()));
     const auto screen = ScreenContext();

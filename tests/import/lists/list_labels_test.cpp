@@ -36,7 +36,7 @@ std::vector<std::string> Numbers(const DecodedStory& story)
 {
     std::vector<std::string> numbers;
     for (const DecodedParagraph& paragraph : story.paragraphs) {
-        const HostListLabel& label = paragraph.label;
+        const HostListAttributes& label = paragraph.label;
         if (label.kind != HostListKind::kNone)
             numbers.push_back(std::string(label.flags.Has(HostListFlag::kRestart) ? "r" : "") +
                               (label.flags.Has(HostListFlag::kContinue) ? "c" : "") + std::to_string(label.number));
@@ -104,7 +104,7 @@ TEST(ListLabels, KeepTheTextsAroundTheirOwnNumber)
         const auto stream =
             Import(Docx((c.afterParent ? Item(1, 0) : "") + Item(1, 1, "child"))
                        .Numbering(List(1, Level(0, "decimal", c.parent) + Level(1, "decimal", c.level))));
-        const HostListLabel& label = stream.ParagraphWith(u"child").label;
+        const HostListAttributes& label = stream.ParagraphWith(u"child").label;
         const auto text = [&](char16_t single, std::uint16_t id) {
             return std::u16string(single != 0, single) + std::u16string(stream.blocks[0].strings.GetAt(id));
         };

@@ -236,7 +236,7 @@ TEST_F(StoryBuilderTest, ABlockHoldsOnlyTheNamesThatItUses)
     paragraphFormat.label.textBeforeId = 99;
 
     const HostBlock block = Finish().blocks[0];
-    const HostListLabel& label = block.paragraphFormats.at(0).label;
+    const HostListAttributes& label = block.paragraphFormats.at(0).label;
     EXPECT_EQ(block.strings.Count(), 2);
     EXPECT_EQ(label.textBeforeId, 0);
     EXPECT_EQ(label.textAfterId, 1);

@@ -55,7 +55,7 @@ void WriteGuideList(CQevDomNode parent, LocalName name, const std::optional<CT_G
         list.AddChild(StrictA(attr::gd)).SetAttribute(attr::name, guide.name).SetAttribute(attr::fmla, guide.fmla);
 }
 
-void WriteAdjustHandle(CQevDomNode list, const CT_XYAdjustHandle& handle)
+void WriteXYAdjustHandle(CQevDomNode list, const CT_XYAdjustHandle& handle)
 {
     const CQevDomNode element = list.AddChild(StrictA(attr::ahXY));
     SetGuideName(element, attr::gdRefX, handle.gdRefX);
@@ -67,7 +67,7 @@ void WriteAdjustHandle(CQevDomNode list, const CT_XYAdjustHandle& handle)
     WriteAdjPoint(element, attr::pos, handle.pos);
 }
 
-void WriteAdjustHandle(CQevDomNode list, const CT_PolarAdjustHandle& handle)
+void WritePolarAdjustHandle(CQevDomNode list, const CT_PolarAdjustHandle& handle)
 {
     const CQevDomNode element = list.AddChild(StrictA(attr::ahPolar));
     SetGuideName(element, attr::gdRefR, handle.gdRefR);
@@ -79,14 +79,18 @@ void WriteAdjustHandle(CQevDomNode list, const CT_PolarAdjustHandle& handle)
     WriteAdjPoint(element, attr::pos, handle.pos);
 }
 
+void WriteAdjustHandle(CQevDomNode list, const AdjustHandle& handle)
+{
+    if (const auto* xy = std::get_if<CT_XYAdjustHandle>(&handle); xy && IsComplete(xy->pos))
+        WriteXYAdjustHandle(list, *xy);
+    else if (const auto* polar = std::get_if<CT_PolarAdjustHandle>(&handle); polar && IsComplete(polar->pos))
+        WritePolarAdjustHandle(list, *polar);
+}
+
 void WriteAdjustHandles(CQevDomNode list, const CT_AdjustHandleList& handles)
 {
-    const auto write = [list](const auto& handle) {
-        if (IsComplete(handle.pos))
-            WriteAdjustHandle(list, handle);
-    };
     for (const AdjustHandle& handle : handles)
-        std::visit(write, handle);
+        WriteAdjustHandle(list, handle);
 }
 
 void WriteConnectionSiteList(CQevDomNode list, const CT_ConnectionSiteList& sites)
@@ -157,6 +161,12 @@ void WritePath(CQevDomNode element, const CT_Path2D& path)
         std::visit(PathCommandWriter{element}, command);
 }
 
+void WritePathList(CQevDomNode list, std::span<const CT_Path2D> paths)
+{
+    for (const CT_Path2D& path : paths)
+        WritePath(list.AddChild(StrictA(attr::path)), path);
+}
+
 void WriteCustomGeometry(CQevDomNode element, const CT_CustomGeometry2D& geometry)
 {
     WriteGuideList(element, attr::avLst, geometry.avLst);
@@ -167,9 +177,7 @@ void WriteCustomGeometry(CQevDomNode element, const CT_CustomGeometry2D& geometr
         WriteConnectionSiteList(element.AddChild(StrictA(attr::cxnLst)), *geometry.cxnLst);
     if (geometry.rect)
         WriteGeomRect(element, *geometry.rect);
-    const CQevDomNode paths = element.AddChild(StrictA(attr::pathLst));
-    for (const CT_Path2D& path : geometry.pathLst)
-        WritePath(paths.AddChild(StrictA(attr::path)), path);
+    WritePathList(element.AddChild(StrictA(attr::pathLst)), geometry.pathLst);
 }
 
 void WritePresetGeometry(CQevDomNode element, const CT_PresetGeometry2D& geometry)

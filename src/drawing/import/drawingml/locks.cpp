@@ -57,7 +57,7 @@ void ApplyLocks(CFObj& record, ooxml::Locks locks)
     record.sizeLocked |= locks.Has(Lock::kNoResize);
 }
 
-void WriteLocks(CQevDomNode element, ooxml::Locks locks)
+void WriteShapeLocks(CQevDomNode element, ooxml::Locks locks)
 {
     for (const auto& [name, lock] : kLockAttributes) {
         if (locks.Has(lock))

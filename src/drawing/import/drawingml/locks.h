@@ -21,6 +21,6 @@ void ReadGraphicFrameLocks(SaxCore& sax, CFObj& record);
 /// Adds to the record the two locks that the host knows.
 void ApplyLocks(CFObj& record, ooxml::Locks locks);
 
-void WriteLocks(CQevDomNode element, ooxml::Locks locks);
+void WriteShapeLocks(CQevDomNode element, ooxml::Locks locks);
 
 } // namespace zk

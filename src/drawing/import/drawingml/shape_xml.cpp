@@ -124,14 +124,14 @@ void WriteBodyProperties(CQevDomNode element, const CT_TextBodyProperties& body)
 void WriteNonVisualShapeProps(CQevDomNode element, const CT_NonVisualDrawingShapeProps& properties)
 {
     if (properties.spLocks)
-        WriteLocks(element.AddChild(StrictA(attr::spLocks)), *properties.spLocks);
+        WriteShapeLocks(element.AddChild(StrictA(attr::spLocks)), *properties.spLocks);
 }
 
 void WriteNonVisualConnectorProps(CQevDomNode element, const CT_NonVisualConnectorProperties& properties)
 {
     if (auto locks = properties.cxnSpLocks) {
         locks->Clear(Lock::kNoTextEdit);
-        WriteLocks(element.AddChild(StrictA(attr::cxnSpLocks)), *locks);
+        WriteShapeLocks(element.AddChild(StrictA(attr::cxnSpLocks)), *locks);
     }
 }
 
@@ -157,6 +157,15 @@ void WriteShapeElement(CQevDomNode parent, const CT_WordprocessingShape& model, 
     WriteBodyProperties(element.AddChild(StrictWp(attr::bodyPr)), model.bodyPr);
 }
 
+/// Pictures and text boxes become objects of their own.
+void WriteCanvasMembers(CQevDomNode canvas, const ShapeList& members)
+{
+    for (const auto& member : members) {
+        if (member->kind == ObjectKind::kNone)
+            WriteShapeElement(canvas, *member->shape, Offset::kKept);
+    }
+}
+
 void WriteCanvasElement(CQevDomNode parent, const CT_WordprocessingCanvas& model, const ShapeList& members)
 {
     const CQevDomNode element = parent.AddChild(StrictWp(attr::wpc));
@@ -164,10 +173,7 @@ void WriteCanvasElement(CQevDomNode parent, const CT_WordprocessingCanvas& model
         WriteFill(element.AddChild(StrictWp(attr::bg)), model.bg->fill);
     if (model.whole)
         WriteLine(element.AddChild(StrictWp(attr::whole)), model.whole->ln);
-    for (const auto& member : members) {
-        if (member->kind == ObjectKind::kNone)
-            WriteShapeElement(element, *member->shape, Offset::kKept);
-    }
+    WriteCanvasMembers(element, members);
 }
 
 } // namespace

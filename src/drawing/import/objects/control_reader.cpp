@@ -51,10 +51,10 @@ void ControlReader::ReadVorlixElement(CFObj& record)
     record.kind = *kind;
     if (images_.ResolveImageRelationship(record, previewId, ImageParts::Source::kEmbedded))
         images_.LoadImagePart(record);
-    LoadControlData(record, dataId);
+    LoadVorlixData(record, dataId);
 }
 
-void ControlReader::LoadControlData(CFObj& record, std::u16string_view id)
+void ControlReader::LoadVorlixData(CFObj& record, std::u16string_view id)
 {
     const RelationshipEntry* entry = package_.FindRelationshipById(id);
     if (!entry || entry->type != RelationshipType::kCustomXml || entry->mode != TargetMode::kInternal)

@@ -22,7 +22,7 @@ public:
     void ReadVorlixElement(CFObj& record);
 
 private:
-    void LoadControlData(CFObj& record, std::u16string_view id);
+    void LoadVorlixData(CFObj& record, std::u16string_view id);
 
     const SaxCore& sax_;
     const PackageReader& package_;

@@ -15,11 +15,12 @@ CFIShape* ShapeTypes::Add(std::u16string_view id)
 void ShapeTypes::ApplyShapeType(CFIShape& shape, std::u16string_view reference)
 {
     SkipPrefix(reference, u"#");
-    const auto found = types_.find(reference);
-    if (found == types_.end())
-        return;
+    if (const auto found = types_.find(reference); found != types_.end())
+        InheritShapeType(shape, found->second);
+}
 
-    const CFIShape& type = found->second;
+void ShapeTypes::InheritShapeType(CFIShape& shape, const CFIShape& type)
+{
     shape.shapeType = type.shapeType;
     shape.flags.Set(type.flags & ShapeFlag::kWrapGiven);
     shape.wrapDistances = type.wrapDistances;

@@ -18,6 +18,8 @@ public:
     void ApplyShapeType(CFIShape& shape, std::u16string_view reference);
 
 private:
+    void InheritShapeType(CFIShape& shape, const CFIShape& type);
+
     /// Every shape gets its own copy of a type's text, so a small document could otherwise grow without bounds.
     static constexpr std::uint64_t kMaxInheritedText = 1 << 24;
 

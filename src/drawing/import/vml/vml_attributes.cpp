@@ -21,7 +21,7 @@ constexpr auto kWrapTypes = MakeVocabulary<WrapType>({
 });
 
 /// Every switch of VML that is read here is on unless it is spelled off.
-bool IsOn(std::u16string_view value)
+bool ParseVmlBool(std::u16string_view value)
 {
     return value != u"f" && value != u"false";
 }
@@ -61,15 +61,15 @@ void ReadOpacity(CFIShape& shape, std::u16string_view value)
 void VmlAttributeReader::ReadShape(CFIShape& shape)
 {
     for (const XmlAttribute attribute : sax_.Attributes()) {
-        ReadCommonAttribute(shape, attribute);
-        ReadShapeAttribute(shape, attribute);
+        ReadVmlCommonAttribute(shape, attribute);
+        ReadVmlShapeAttribute(shape, attribute);
     }
 }
 
 void VmlAttributeReader::ReadGroup(CFIShape& group)
 {
     for (const XmlAttribute attribute : sax_.Attributes())
-        ReadCommonAttribute(group, attribute);
+        ReadVmlCommonAttribute(group, attribute);
     // Any other sort of group is a diagram.
     if (sax_.FindAttribute(v::editas).value_or(u"canvas") != u"canvas")
         group.flags.Set(ShapeFlag::kDropped);
@@ -96,7 +96,7 @@ void VmlAttributeReader::ReadFill(CFIShape& shape) const
     for (const XmlAttribute attribute : sax_.Attributes()) {
         switch (attribute.name.Transitional()) {
         case v::color: shape.fillColor = ParseColorValue(attribute.value); break;
-        case v::on: shape.flags.Set(ShapeFlag::kHasFill, IsOn(attribute.value)); break;
+        case v::on: shape.flags.Set(ShapeFlag::kHasFill, ParseVmlBool(attribute.value)); break;
         case v::opacity: ReadOpacity(shape, attribute.value); break;
         }
     }
@@ -108,7 +108,7 @@ void VmlAttributeReader::ReadWrap(CFIShape& shape) const
     shape.wrapType = kWrapTypes.Find(sax_.FindAttribute(attr::type).value_or(u"")).value_or(shape.wrapType);
 }
 
-void VmlAttributeReader::ReadCommonAttribute(CFIShape& shape, const XmlAttribute& attribute)
+void VmlAttributeReader::ReadVmlCommonAttribute(CFIShape& shape, const XmlAttribute& attribute)
 {
     const std::u16string_view value = attribute.value;
     switch (attribute.name.Transitional()) {
@@ -116,15 +116,15 @@ void VmlAttributeReader::ReadCommonAttribute(CFIShape& shape, const XmlAttribute
     case v::style: ParseVmlStyle(value, shape, Dpi()); break;
     case v::coordorigin: shape.coordOrigin = ReadCoordPair(value); break;
     case v::coordsize: shape.coordSize = ReadCoordPair(value); break;
-    case o::allowincell: shape.flags.Set(ShapeFlag::kLayoutInCell, IsOn(value)); break;
+    case o::allowincell: shape.flags.Set(ShapeFlag::kLayoutInCell, ParseVmlBool(value)); break;
     case o::bullet:
-        if (IsOn(value))
+        if (ParseVmlBool(value))
             shape.flags.Set(ShapeFlag::kDropped);
         break;
     }
 }
 
-void VmlAttributeReader::ReadShapeAttribute(CFIShape& shape, const XmlAttribute& attribute) const
+void VmlAttributeReader::ReadVmlShapeAttribute(CFIShape& shape, const XmlAttribute& attribute) const
 {
     const std::u16string_view value = attribute.value;
     switch (attribute.name.Transitional()) {
@@ -133,12 +133,12 @@ void VmlAttributeReader::ReadShapeAttribute(CFIShape& shape, const XmlAttribute&
             shape.shapeType = static_cast<ShapeType>(type);
         break;
     case v::opacity: ReadOpacity(shape, value); break;
-    case v::stroked: shape.flags.Set(ShapeFlag::kHasLine, IsOn(value)); break;
+    case v::stroked: shape.flags.Set(ShapeFlag::kHasLine, ParseVmlBool(value)); break;
     case v::strokeweight:
         if (const std::int32_t width = ParseCssLength(value, options_.dpiY, 0, CssUnit::kEmu); width >= 0)
             shape.lineWidth = width;
         break;
-    case v::filled: shape.flags.Set(ShapeFlag::kHasFill, IsOn(value)); break;
+    case v::filled: shape.flags.Set(ShapeFlag::kHasFill, ParseVmlBool(value)); break;
     case v::fillcolor:
         if (const auto color = ParseColorValue(value))
             shape.fillColor = color;

@@ -28,8 +28,8 @@ public:
     void ReadWrap(CFIShape& shape) const;
 
 private:
-    void ReadCommonAttribute(CFIShape& shape, const XmlAttribute& attribute);
-    void ReadShapeAttribute(CFIShape& shape, const XmlAttribute& attribute) const;
+    void ReadVmlCommonAttribute(CFIShape& shape, const XmlAttribute& attribute);
+    void ReadVmlShapeAttribute(CFIShape& shape, const XmlAttribute& attribute) const;
     platform::ScreenDpi Dpi() const;
 
     const SaxCore& sax_;

@@ -75,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     imported.settings.protectionText = protection ? protection->c_str() : nullptr;
     const test::ExportResult exported = test::RunExport(imported.stream, &imported.settings);
     fuzz::Demand(exported.code == Success, "the export refuses a stream that the import made");
+    fuzz::DemandSoundPackage(exported.package);
     fuzz::Demand(test::RunImport(exported.package).code == Success,
                  "the import refuses a package that the export made");
     return 0;

@@ -207,5 +207,23 @@ TEST(ContentControls, AHostsControlIsPlacedWhereItFitsAndABadOneCostsOnlyItself)
     EXPECT_THAT(Outline(document), ElementsAre("partial:w:body>w:p:abc", "short:w:p>w:r:f", "cell:w:body>w:p:h"));
 }
 
+TEST(ContentControls, AreKeptOnBothSidesOfATableThatStartsInsideAParagraph)
+{
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"abcd\ne");
+    block.cellFormats.resize(1);
+    HostTable& table = block.tables.emplace_back();
+    table.rowCount = table.cellsPerRow = 1;
+    table.cells.push_back({3, 5, 0, 1000, 1, {}, 0});
+    for (const std::uint16_t first : {std::uint16_t{1}, std::uint16_t{3}}) {
+        HostRun& run = SplitRun(block, first, 2);
+        run.fieldId = first;
+        run.fieldKind = FieldKind::kKept;
+        block.fields.push_back({.id = first, .kind = FieldKind::kKept, .data = u"SDTRUN\0<sdt><sdtPr/></sdt>\0"s});
+    }
+
+    EXPECT_THAT(Export(stream).Document().Values("//w:sdt//w:t"), ElementsAre("ab", "cd"));
+}
+
 } // namespace
 } // namespace zk::test

@@ -74,9 +74,7 @@ void StoryWriter::WriteBlock()
     for (std::size_t index = 0; index < count;) {
         SelectParagraph(paragraphs[index], state_.paragraphIsCut);
         WriteParagraph();
-        if (state_.paragraphIsCut)
-            --state_.blockPosition;
-        else
+        if (!state_.paragraphIsCut)
             ++index;
 
         if (index < count) {
@@ -132,6 +130,8 @@ void StoryWriter::WriteParagraph()
 
 void StoryWriter::EndParagraph()
 {
+    if (state_.paragraphIsCut)
+        --state_.blockPosition; // The table's first character, and a control that starts with it, are still to come.
     controls_.CloseBlockIfEnded();
     if (state_.tableDepth > 0 && !state_.paragraphIsCut) {
         tables_.EndTableCell();

@@ -53,10 +53,10 @@ void TextWriter::WriteParagraphText()
     // What stands in for the mark of a cut paragraph is the table's first character, whose run is not due yet.
     if (!state_.paragraphIsCut)
         ChangeRun();
-    ++state_.blockPosition;
     FlushText();
-    if (IsInRunControl() && controls_.Range().end <= state_.blockPosition)
+    if (IsInRunControl())
         LeaveRunControl();
+    ++state_.blockPosition;
     WriteMarksBefore();
 }
 

@@ -125,7 +125,7 @@ typedef struct FilterInfo {
 /** The optional settings of a conversion, which the export only reads. Zero means "not given", except for the margins
  * and the page colour. */
 typedef struct HostSettings {
-    uint16_t version; /**< Import: the interface version, in place of the one in the version word. */
+    uint16_t version; /**< Import, required: the interface version, in place of the one in the version word. */
     uint8_t reserved1[2];
     const QZ_Char* documentLocation; /**< Import: where the document lies, for its links. */
     const QZ_Char* linkBase;

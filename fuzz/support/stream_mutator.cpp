@@ -143,7 +143,7 @@ private:
             Change(field.data, donor.data);
     }
 
-    void Change(HostTable& table, const HostTable& donor)
+    void Change(HostTableRecord& table, const HostTableRecord& donor)
     {
         Change(table.cells, donor.cells);
         if (table.cells.size() != std::size_t{table.rowCount} * table.cellsPerRow || chance_.OneIn(16)) {

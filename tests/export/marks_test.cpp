@@ -53,9 +53,9 @@ Xml ExportTable(const std::vector<Range>& permissions, const std::vector<Range>&
     StreamBuilder stream;
     HostBlock& block = stream.AddBlock(u"s\na\nb\nc\nd\ne");
     block.cellFormats.emplace_back();
-    HostTable& table = block.tables.emplace_back(HostTable{2, 2, {}});
+    HostTableRecord& table = block.tables.emplace_back(HostTableRecord{2, 2, {}});
     for (std::uint16_t index = 0; index < 4; ++index) {
-        HostCell& cell = table.cells.emplace_back();
+        HostTableCell& cell = table.cells.emplace_back();
         cell.first = Narrow<std::uint16_t>(3 + 2 * index);
         cell.last = Narrow<std::uint16_t>(4 + 2 * index);
         cell.x = Narrow<std::int16_t>(index % 2 * 1000);

@@ -49,6 +49,13 @@ std::vector<std::string> HeadersOf(const XmlPackage& package)
     return sections;
 }
 
+TEST(ExportSections, FinalSectionWithoutAParagraphKeepsItsHeader)
+{
+    Docx docx("<w:p><w:pPr><w:sectPr/></w:pPr></w:p>"
+              "<w:sectPr><w:headerReference w:type='default' r:id='h'/><w:pgSz w:w='9000'/></w:sectPr>");
+    EXPECT_THAT(HeadersOf(RoundTrip(docx.Header("h", ParagraphXml(RunXml("top"))))), testing::Contains("default=top "));
+}
+
 TEST(ExportSections, EachSectionEndsWithItsOwnPageWhereverTheBlocksAreCut)
 {
     StreamBuilder stream;

@@ -149,11 +149,11 @@ private:
                  in_.TakeReader(head.dataLength).ReadText(head.dataLength / sizeof(char16_t))};
     }
 
-    void ReadItem(HostTable& table)
+    void ReadItem(HostTableRecord& table)
     {
         const auto head = in_.Read<HostTableHead>();
         table = {head.rowCount, head.cellsPerRow,
-                 in_.ReadArray<HostCell>(std::uint64_t{head.rowCount} * head.cellsPerRow)};
+                 in_.ReadArray<HostTableCell>(std::uint64_t{head.rowCount} * head.cellsPerRow)};
     }
 
     const BlockFrame& frame_;

@@ -153,7 +153,7 @@ private:
         WriteWithData(head, BytesOfArray(field.data));
     }
 
-    void WriteItem(const HostTable& table)
+    void WriteItem(const HostTableRecord& table)
     {
         Require(table.cells.size() == std::size_t{table.rowCount} * table.cellsPerRow, ErrInternal);
         out_.Write(HostTableHead{.rowCount = table.rowCount, .cellsPerRow = table.cellsPerRow});

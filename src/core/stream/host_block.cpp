@@ -68,8 +68,8 @@ void MovePositions(HostBlock& block, const Insertions& insertions)
     const std::uint32_t behindParagraphs = GrowStretches(block.paragraphs, insertions);
     Advance(block.paragraphs.back().last, behindParagraphs);
     GrowStretches(block.sectionSpans, insertions);
-    for (std::vector<HostTable>* list : {&block.firstTables, &block.secondTables, &block.tables}) {
-        for (HostTable& table : *list) {
+    for (std::vector<HostTableRecord>* list : {&block.firstTables, &block.secondTables, &block.tables}) {
+        for (HostTableRecord& table : *list) {
             if (!table.cells.empty())
                 GrowStretches(table.cells, insertions, insertions.CountBefore(table.cells.front().first));
         }
@@ -114,7 +114,7 @@ const HostParagraphFormat& HostBlock::FormatOf(const HostParagraph& paragraph) c
     return AtIndex(paragraphFormats, paragraph.format);
 }
 
-const HostCellFormat& HostBlock::FormatOf(const HostCell& cell) const
+const HostCellFormat& HostBlock::FormatOf(const HostTableCell& cell) const
 {
     return AtIndex(cellFormats, cell.format);
 }

@@ -24,10 +24,10 @@ struct HostField {
 };
 
 /// A run of equally shaped rows.
-struct HostTable {
+struct HostTableRecord {
     std::uint16_t rowCount = 0;
     std::uint16_t cellsPerRow = 0;
-    std::vector<HostCell> cells; ///< Row by row.
+    std::vector<HostTableCell> cells; ///< Row by row.
 };
 
 struct ObjectInsertion {
@@ -48,10 +48,10 @@ struct HostBlock {
     std::vector<HostFont> fonts;
     std::vector<HostParagraph> paragraphs;
     std::vector<HostParagraphFormat> paragraphFormats;
-    std::vector<InlineObject> objects;   ///< One for each object character, in their order.
-    std::vector<HostTable> firstTables;  ///< Only a host fills this list,
-    std::vector<HostTable> secondTables; ///< and this one.
-    std::vector<HostTable> tables;
+    std::vector<InlineObject> objects;         ///< One for each object character, in their order.
+    std::vector<HostTableRecord> firstTables;  ///< Only a host fills this list,
+    std::vector<HostTableRecord> secondTables; ///< and this one.
+    std::vector<HostTableRecord> tables;
     std::vector<HostCellFormat> cellFormats;
     std::vector<HostField> fields;
     std::optional<CodePageRecord> codePage;
@@ -65,7 +65,7 @@ struct HostBlock {
     // These raise ErrBadInput for an index that the block does not hold.
     const HostFont& FontOf(const HostRun& run) const;
     const HostParagraphFormat& FormatOf(const HostParagraph& paragraph) const;
-    const HostCellFormat& FormatOf(const HostCell& cell) const;
+    const HostCellFormat& FormatOf(const HostTableCell& cell) const;
 
     /// Puts in an object character for each, behind the text when that is shorter, and moves every position behind it.
     /// Those at one position keep their order. Raises ErrInternal when they do not fit into the block.

@@ -85,7 +85,7 @@ enum class HostMergeFlag : std::uint16_t {
     kContinuedRight = 0x4, ///< The cell on the right belongs to this one's merge.
 };
 
-struct HostCell {
+struct HostTableCell {
     U16 first; ///< 1-based text positions; a cell without text ends before it starts.
     U16 last;
     I32 x; ///< Twips.
@@ -94,6 +94,6 @@ struct HostCell {
     Flags<HostMergeFlag> merge;
     U16 reserved;
 };
-static_assert(sizeof(HostCell) == 18);
+static_assert(sizeof(HostTableCell) == 18);
 
 } // namespace zk

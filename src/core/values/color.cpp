@@ -13,7 +13,7 @@ constexpr std::size_t kLongFormDigits = 6;
 constexpr std::size_t kShortFormDigits = 3;
 
 // clang-format off
-constexpr auto kHtmlColors = MakeVocabulary<Color>({
+constexpr auto kHtmlColorNames = MakeVocabulary<Color>({
     {u"aqua", 0xFFFF00},   {u"black", 0x000000}, {u"blue", 0xFF0000},   {u"fuchsia", 0xFF00FF},
     {u"gray", 0x808080},   {u"green", 0x008000}, {u"lime", 0x00FF00},   {u"maroon", 0x000080},
     {u"navy", 0x800000},   {u"olive", 0x008080}, {u"purple", 0x800080}, {u"red", 0x0000FF},
@@ -113,7 +113,7 @@ std::optional<Color> ParseColorValue(std::u16string_view text)
     text = TrimSpaces(text.substr(0, text.find(u'[')));
     if (text.starts_with(u'#'))
         return ParseHexColor(text);
-    const auto keyword = kHtmlColors.Find(text);
+    const auto keyword = kHtmlColorNames.Find(text);
     return keyword ? keyword : LookupSystemColor(text);
 }
 

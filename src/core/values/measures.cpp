@@ -35,7 +35,7 @@ Wide ParseSignedMeasure(std::u16string_view text, std::int32_t bareEmu = 0)
     return WithSign(negative, ParseUniversalMeasure(text, bareEmu));
 }
 
-std::optional<std::int32_t> ParseSignedMeasureToTwips(std::u16string_view text, std::int32_t bareEmu = 0)
+std::optional<std::int32_t> ParseMeasureToTwips(std::u16string_view text, std::int32_t bareEmu = 0)
 {
     const Wide emu = ParseSignedMeasure(text, bareEmu);
     return emu ? Within(MulDiv64(*emu, 1, kEmuPerTwip)) : std::nullopt;
@@ -64,7 +64,7 @@ std::optional<std::int32_t> ParseSignedTwipsMeasure(std::u16string_view text)
 {
     if (const Wide twips = ParseInt64(text))
         return Within(twips);
-    return ParseSignedMeasureToTwips(text, kEmuPerTwip);
+    return ParseMeasureToTwips(text, kEmuPerTwip);
 }
 
 std::optional<std::int32_t> ParseHpsMeasure(std::u16string_view text)
@@ -76,7 +76,7 @@ std::optional<std::int32_t> ParseSignedHpsMeasure(std::u16string_view text)
 {
     if (const Wide halfPoints = ParseInt64(text))
         return Within(halfPoints);
-    const auto twips = ParseSignedMeasureToTwips(text);
+    const auto twips = ParseMeasureToTwips(text);
     return twips ? std::optional(*twips / kTwipsPerHalfPoint) : std::nullopt;
 }
 
@@ -156,7 +156,7 @@ std::optional<Measurement> ParseMeasurementOrPercent(std::u16string_view text)
     // A percentage that is out of range must not be read as a length instead.
     if (const auto measurement = ParseNumberOrPercent(text); measurement || text.ends_with(u'%'))
         return measurement;
-    if (const auto twips = ParseSignedMeasureToTwips(text, kEmuPerTwip))
+    if (const auto twips = ParseMeasureToTwips(text, kEmuPerTwip))
         return Measurement{*twips, Measurement::Kind::kTwips};
     return std::nullopt;
 }

@@ -38,12 +38,12 @@ void TableModel::BuildTableModel(const HostBlock& block)
     const auto lists = {&block.firstTables, &block.secondTables, &block.tables};
     std::size_t cellCount = 0;
     for (const auto* list : lists) {
-        for (const HostTable& table : *list)
+        for (const HostTableRecord& table : *list)
             cellCount += table.cells.size();
     }
     cells_.reserve(cellCount); // The tables point into it.
     for (const auto* list : lists) {
-        for (const HostTable& table : *list)
+        for (const HostTableRecord& table : *list)
             AddTable(block, table);
     }
     SortTables();
@@ -51,7 +51,7 @@ void TableModel::BuildTableModel(const HostBlock& block)
     LinkTables();
 }
 
-void TableModel::AddTable(const HostBlock& block, const HostTable& source)
+void TableModel::AddTable(const HostBlock& block, const HostTableRecord& source)
 {
     Require(!source.cells.empty(), ErrInternal);
     CTable& table = tables_.emplace_back();
@@ -62,9 +62,9 @@ void TableModel::AddTable(const HostBlock& block, const HostTable& source)
     CollectVerticalMerges(table, mergedFormats_);
 }
 
-std::span<TableCell> TableModel::CopyTableCells(const HostBlock& block, const HostTable& table)
+std::span<TableCell> TableModel::CopyTableCells(const HostBlock& block, const HostTableRecord& table)
 {
-    for (const HostCell& cell : table.cells) {
+    for (const HostTableCell& cell : table.cells) {
         cells_.push_back({cell.first, cell.last, cell.x, cell.width, &block.FormatOf(cell),
                           cell.merge.Has(HostMergeFlag::kContinuesLeft),
                           cell.merge.Has(HostMergeFlag::kContinuesAbove)});

@@ -59,7 +59,7 @@ PageBorderSide ToPageBorder(const BorderSide& side, const Theme& theme)
 HostListKind HostPageNumberStyle(std::u16string_view format)
 {
     const HostListKind style = kListKindNames.Find(format).value_or(HostListKind::kNone);
-    return style == HostListKind::kNone ? HostListKind::kDecimal : style;
+    return style == HostListKind::kNone || style == HostListKind::kBullet ? HostListKind::kDecimal : style;
 }
 
 } // namespace

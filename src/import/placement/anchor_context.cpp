@@ -24,12 +24,12 @@ void FindCell(const HostBlock& block, AnchorContext& context)
 {
     const std::uint32_t position = context.paragraphStart;
     std::int64_t x = 0;
-    for (const HostTable& table : block.tables) {
+    for (const HostTableRecord& table : block.tables) {
         if (table.cells.empty() || table.cells.back().last < position)
             continue;
         if (table.cells.front().first > position)
             break;
-        const HostCell& cell = *FirstReaching(table.cells, position);
+        const HostTableCell& cell = *FirstReaching(table.cells, position);
         const HostCellFormat& format = block.FormatOf(cell);
         x += cell.x;
         context.left = x + format.Padding(BoxSide::kLeft);

@@ -105,7 +105,7 @@ std::uint64_t CostOf(const HostBlock& block)
         cost += field.data.size() * sizeof(char16_t);
     for (const EditableRange& range : block.permissionRanges)
         cost += sizeof(range) + block.strings.GetAt(range.name).size();
-    for (const HostTable& table : block.tables)
+    for (const HostTableRecord& table : block.tables)
         cost += kTableCost + table.cells.size() * kCellCost;
     return cost;
 }
@@ -252,11 +252,12 @@ void BlockAssembler::MoveFieldRecords(HostBlock& block, std::span<const StoryRun
 void BlockAssembler::TakeSectionSpans(HostBlock& block)
 {
     const std::vector<StorySection>& sections = story_.sections;
-    for (; nextSection_ < sections.size() && sections[nextSection_].first <= cut_.end; ++nextSection_) {
+    for (; nextSection_ < sections.size() && (IsLast() || sections[nextSection_].first <= cut_.end); ++nextSection_) {
         const StorySection& section = sections[nextSection_];
-        const std::uint32_t last =
-            nextSection_ + 1 < sections.size() ? sections[nextSection_ + 1].first - 1 : story_.paragraphs.back().last;
-        if (last >= section.first) {
+        const bool isFinal = nextSection_ + 1 == sections.size();
+        const std::uint32_t last = isFinal ? story_.paragraphs.back().last : sections[nextSection_ + 1].first - 1;
+        // The final section has a span even without a paragraph, or its page and headers would be lost.
+        if (last >= section.first || isFinal) {
             block.sectionSpans.push_back({.section = Narrow<std::uint16_t>(section.number),
                                           .first = FirstInBlock(section.first),
                                           .last = LastInBlock(last)});
@@ -289,7 +290,7 @@ void BlockAssembler::TakeTables(HostBlock& block)
             dividedTables_.push_back({rest.table, rest.firstCell + taken});
         }
 
-        HostTable& table = block.tables.emplace_back();
+        HostTableRecord& table = block.tables.emplace_back();
         table.rowCount = Narrow<std::uint16_t>(taken / cellsPerRow);
         table.cellsPerRow = Narrow<std::uint16_t>(cellsPerRow);
         table.cells.reserve(taken);

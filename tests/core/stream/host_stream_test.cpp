@@ -15,9 +15,9 @@ T At(ByteSpan bytes, std::size_t offset)
     return ByteReader(bytes.subspan(offset)).Read<T>();
 }
 
-HostTable OneRow(std::initializer_list<std::pair<std::uint16_t, std::uint16_t>> cells)
+HostTableRecord OneRow(std::initializer_list<std::pair<std::uint16_t, std::uint16_t>> cells)
 {
-    HostTable table{1, static_cast<std::uint16_t>(cells.size()), {}};
+    HostTableRecord table{1, static_cast<std::uint16_t>(cells.size()), {}};
     for (const auto& [first, last] : cells)
         table.cells.push_back({.first = first, .last = last, .format = 1});
     return table;

@@ -27,7 +27,7 @@ protected:
 
     void AddTable(std::uint16_t cellsPerRow, const std::vector<Cell>& cells)
     {
-        HostTable& table = block.tables.emplace_back();
+        HostTableRecord& table = block.tables.emplace_back();
         table.cellsPerRow = cellsPerRow;
         table.rowCount = Narrow<std::uint16_t>(cells.size() / cellsPerRow);
         for (const Cell& cell : cells)

@@ -185,6 +185,7 @@ TEST(PageFields, ReplaceTheirResultInAFooter)
     const std::string page = FieldXml("PAGE", RunXml("9"));
     EXPECT_EQ(Outline(ReadFooter(page, "w:fmt='upperLetter' w:start='4'")), "{3 50004:}");
     EXPECT_EQ(Outline(ReadFooter(page, "w:start='70000'")), "{3 3FFFF:}");
+    EXPECT_EQ(Outline(ReadFooter(page, "w:fmt='bullet'")), "{3 30001:}");
     EXPECT_EQ(Outline(ReadFooter("<w:r><w:pgNum/></w:r>", "w:start='4'")), "{3 30001:}");
 
     const Case cases[] = {

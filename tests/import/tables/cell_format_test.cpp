@@ -18,8 +18,8 @@ Sides SidesOf(const HostSides<I16>& sides)
 std::vector<HostCellFormat> FormatsOf(const DecodedStream& stream)
 {
     std::vector<HostCellFormat> formats;
-    for (const HostTable& table : stream.blocks[0].tables) {
-        for (const HostCell& cell : table.cells)
+    for (const HostTableRecord& table : stream.blocks[0].tables) {
+        for (const HostTableCell& cell : table.cells)
             formats.push_back(stream.blocks[0].FormatOf(cell));
     }
     return formats;

@@ -8,7 +8,7 @@ namespace {
 using Records = std::vector<std::string>;
 
 /// A cell as `text@x+width`, then `<`, `>` and `^` for its merge bits. A paragraph mark inside it shows as `.`.
-std::string Describe(const HostBlock& block, const HostCell& cell)
+std::string Describe(const HostBlock& block, const HostTableCell& cell)
 {
     std::string text;
     for (const char16_t unit : TextOf(block, cell))
@@ -26,7 +26,7 @@ Records RecordsOf(const DecodedStory& story)
 {
     Records records;
     for (const HostBlock& block : story.blocks) {
-        for (const HostTable& table : block.tables) {
+        for (const HostTableRecord& table : block.tables) {
             std::string& record = records.emplace_back();
             for (std::size_t index = 0; index < table.cells.size(); ++index)
                 record += (index == 0                  ? ""
@@ -183,7 +183,7 @@ TEST(TableImport, CutsLongTablesBetweenRows)
 
     int rowCount = 0;
     for (const HostBlock& block : stream.blocks) {
-        for (const HostTable& table : block.tables) {
+        for (const HostTableRecord& table : block.tables) {
             rowCount += table.rowCount;
             for (std::size_t index = 1; index < table.cells.size(); index += 2)
                 ASSERT_EQ(TextOf(block, table.cells[index]), std::u16string(99, u'a') + u"\n");

@@ -212,7 +212,7 @@ TEST(ContentControls, AreKeptOnBothSidesOfATableThatStartsInsideAParagraph)
     StreamBuilder stream;
     HostBlock& block = stream.AddBlock(u"abcd\ne");
     block.cellFormats.resize(1);
-    HostTable& table = block.tables.emplace_back();
+    HostTableRecord& table = block.tables.emplace_back();
     table.rowCount = table.cellsPerRow = 1;
     table.cells.push_back({3, 5, 0, 1000, 1, {}, 0});
     for (const std::uint16_t first : {std::uint16_t{1}, std::uint16_t{3}}) {

@@ -2,7 +2,6 @@
 
 #include "contentcontrols/properties/sdt_copiers.h"
 #include "export/tables/table_model.h"
-#include "package/xml/xml_parser.h"
 
 #include <algorithm>
 

@@ -4,12 +4,9 @@
 #include "contentcontrols/export/control_placement.h"
 #include "contentcontrols/properties/token_list.h"
 #include "contentcontrols/stored/stored_control.h"
+#include "package/xml/repeating_parser.h"
 
 #include <unordered_map>
-
-namespace zk {
-class XmlParser;
-}
 
 namespace zk::exp {
 
@@ -37,7 +34,7 @@ private:
 
     const StoryState& state_;
     const TableModel& tables_;
-    XmlParser& parser_;
+    RepeatingParser parser_;
 
     std::unordered_map<std::uint16_t, StoredControl> waiting_; ///< Of this block, by field id.
     std::size_t nextRun_ = 0;

@@ -117,10 +117,4 @@ std::u16string_view NamespacePrefix(NamespaceId id)
     return RowOf(id).prefix;
 }
 
-std::u16string_view StrictToTransitionalUri(std::u16string_view uri)
-{
-    const NamespaceId id = FindNamespaceId(uri);
-    return id == NamespaceId::kUnknown ? uri : NamespaceUri(ToTransitional(id));
-}
-
 } // namespace zk

@@ -111,7 +111,4 @@ std::u16string_view NamespaceUri(NamespaceId id);
 /// Empty for a namespace that is written as the default one.
 std::u16string_view NamespacePrefix(NamespaceId id);
 
-/// The URI of the transitional twin of a strict namespace; any other URI stays.
-std::u16string_view StrictToTransitionalUri(std::u16string_view uri);
-
 } // namespace zk

@@ -2,6 +2,8 @@
 
 #include "core/errors.h"
 
+#include <span>
+
 namespace zk {
 namespace {
 
@@ -24,6 +26,11 @@ std::uint32_t CountOf(const Container& items)
     return static_cast<std::uint32_t>(items.size());
 }
 
+NamespaceId DeclaredNamespace(std::u16string_view uri)
+{
+    return uri.empty() ? NamespaceId::kNone : FindNamespaceId(uri);
+}
+
 } // namespace
 
 void StoreBuilder::Begin(std::size_t expectedCharacters)
@@ -44,6 +51,15 @@ void StoreBuilder::Begin(std::size_t expectedCharacters)
     Bind(spellings_->IndexOf(u"xml"), NamespaceId::kXml);
 }
 
+void StoreBuilder::RepeatDeclarations(const XmlStore& outer)
+{
+    store_->declarations.reserve(outer.declarations.size());
+    store_->values.reserve(2 * outer.values.size());
+    for (const XmlStore::Declaration& declaration :
+         std::span(outer.declarations).subspan(XmlStore::kOutermostScope + 1))
+        Declare(declaration.prefix, outer.Value(declaration.uri), declaration.id);
+}
+
 void StoreBuilder::StartElement(const char16_t* name, const char16_t* const* attributes)
 {
     store_->Spend(kElementCost);
@@ -53,7 +69,7 @@ void StoreBuilder::StartElement(const char16_t* name, const char16_t* const* att
     for (; *attributes; attributes += 2) {
         const std::uint32_t spelling = spellings_->IndexOf(attributes[0]);
         if (const auto meaning = spellings_->MeaningOf(spelling); meaning.isDeclaration)
-            Declare(meaning.prefix, attributes[1]);
+            Declare(meaning.prefix, attributes[1], DeclaredNamespace(attributes[1]));
         else
             store_->attributes.push_back({.spelling = spelling, .value = AddValue(attributes[1])});
     }
@@ -105,12 +121,11 @@ XmlStore::Span StoreBuilder::AddValue(std::u16string_view value)
     return span;
 }
 
-void StoreBuilder::Declare(std::uint32_t prefix, std::u16string_view uri)
+void StoreBuilder::Declare(std::uint32_t prefix, std::u16string_view uri, NamespaceId id)
 {
     const std::size_t characters = hidden_.back().charactersInScope + spellings_->Texts()[prefix].size() + uri.size();
     Require(hidden_.size() < kMaxDeclarationsInScope && characters <= kMaxDeclaredCharactersInScope, ErrBadDocument);
 
-    const NamespaceId id = uri.empty() ? NamespaceId::kNone : FindNamespaceId(uri);
     store_->declarations.push_back({prefix, scope_, AddValue(uri), id});
     scope_ = CountOf(store_->declarations) - 1;
     Bind(prefix, id, characters);

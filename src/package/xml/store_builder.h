@@ -18,6 +18,9 @@ public:
     /// Drops what an earlier text may have left unfinished.
     void Begin(std::size_t expectedCharacters);
 
+    /// Before the root: puts in force all the declarations of a store that this builder has made.
+    void RepeatDeclarations(const XmlStore& outer);
+
     /// `attributes` holds names and values in turn, up to a null. An undeclared prefix raises ErrBadDocument.
     void StartElement(const char16_t* name, const char16_t* const* attributes);
     void EndElement();
@@ -43,7 +46,7 @@ private:
     };
 
     XmlStore::Span AddValue(std::u16string_view value);
-    void Declare(std::uint32_t prefix, std::u16string_view uri);
+    void Declare(std::uint32_t prefix, std::u16string_view uri, NamespaceId id);
     void Bind(std::uint32_t prefix, NamespaceId id, std::size_t charactersInScope = 0);
     NamespaceId Resolve(std::uint32_t prefix) const;
     NameToken AttributeName(std::uint32_t spelling, NamespaceId elementNamespace) const;

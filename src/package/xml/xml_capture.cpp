@@ -29,8 +29,8 @@ private:
     void WriteRootTag()
     {
         out_.append(u"<").append(root_.QualifiedName());
-        for (const auto& [prefix, uri] : root_.NamespacesInScope())
-            WriteDeclaration(prefix, StrictToTransitionalUri(uri));
+        for (const auto& [prefix, uri, id] : root_.NamespacesInScope())
+            WriteDeclaration(prefix, id == NamespaceId::kUnknown ? uri : NamespaceUri(ToTransitional(id)));
         out_ += u'>';
         textPosition_ = store_.elements[root_.Index()].textBegin;
     }

@@ -60,7 +60,7 @@ std::vector<XmlNamespaceDeclaration> XmlElement::NamespacesInScope() const
         store_->Spend(prefix.size() + inScope.size() / kMovesPerByte + 1);
         const auto place = std::ranges::lower_bound(inScope, prefix, {}, &XmlNamespaceDeclaration::prefix);
         if (place == inScope.end() || place->prefix != prefix)
-            inScope.insert(place, {prefix, store_->Value(declaration.uri)});
+            inScope.insert(place, {prefix, store_->Value(declaration.uri), declaration.id});
         scope = declaration.outer;
     }
     return inScope;

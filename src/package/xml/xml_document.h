@@ -25,6 +25,7 @@ struct XmlAttribute {
 struct XmlNamespaceDeclaration {
     std::u16string_view prefix; ///< Empty for the default namespace.
     std::u16string_view uri;
+    NamespaceId id;
 };
 
 /// The items from one index of a store up to another, for a range-for.

@@ -57,11 +57,13 @@ public:
     }
 
     /// A null `encoding` leaves it to the text.
-    XmlDocument Parse(ByteSpan bytes, const char16_t* encoding, std::size_t characters)
+    XmlDocument Parse(ByteSpan bytes, const char16_t* encoding, std::size_t characters, const XmlStore* outer = nullptr)
     {
         Require(std::in_range<std::uint32_t>(bytes.size()), ErrBadDocument);
         Reset(encoding);
         builder_.Begin(characters);
+        if (outer)
+            builder_.RepeatDeclarations(*outer);
 
         // expat scans an unfinished token anew with every chunk; growing the chunks meanwhile keeps that linear.
         std::size_t chunkSize = kChunkSize;
@@ -179,6 +181,11 @@ XmlBeginning XmlParser::ParseBeginning(ByteSpan bytes)
 XmlDocument XmlParser::Parse(std::u16string_view text)
 {
     return engine_->Parse(BytesOfArray(text), u"UTF-16LE", text.size());
+}
+
+XmlDocument XmlParser::ParseWithin(const XmlDocument& outer, std::u16string_view text)
+{
+    return engine_->Parse(BytesOfArray(text), u"UTF-16LE", text.size(), &outer.Root().Store());
 }
 
 } // namespace zk

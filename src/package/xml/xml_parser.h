@@ -32,6 +32,9 @@ public:
     /// Text in memory, whatever encoding its declaration names.
     XmlDocument Parse(std::u16string_view text);
 
+    /// The same, with the namespace declarations of `outer` in force: a lone element that this parser has read.
+    XmlDocument ParseWithin(const XmlDocument& outer, std::u16string_view text);
+
 private:
     class Engine;
     std::unique_ptr<Engine> engine_;

@@ -1,5 +1,6 @@
 #include "core/byte_writer.h"
 #include "package/xml/names.h"
+#include "package/xml/repeating_parser.h"
 #include "package/xml/table_flags.h"
 #include "package/xml/xml_capture.h"
 #include "package/xml/xml_parser.h"
@@ -37,11 +38,12 @@ TEST(XmlNames, AreResolvedByNamespaceWhateverThePrefix)
 TEST(XmlNames, PairEachStrictNamespaceWithItsTransitionalTwin)
 {
     const std::u16string base = u"http://schemas.openxmlformats.org/";
-    EXPECT_EQ(StrictToTransitionalUri(u"http://purl.oclc.org/ooxml/drawingml/picture"),
+    EXPECT_EQ(NamespaceUri(ToTransitional(FindNamespaceId(u"http://purl.oclc.org/ooxml/drawingml/picture"))),
               base + u"drawingml/2006/picture");
-    EXPECT_EQ(StrictToTransitionalUri(u"http://purl.oclc.org/ooxml/officeDocument/extendedProperties"),
-              base + u"officeDocument/2006/extended-properties");
-    EXPECT_EQ(StrictToTransitionalUri(u"urn:other"), u"urn:other");
+    EXPECT_EQ(
+        NamespaceUri(ToTransitional(FindNamespaceId(u"http://purl.oclc.org/ooxml/officeDocument/extendedProperties"))),
+        base + u"officeDocument/2006/extended-properties");
+    EXPECT_EQ(FindNamespaceId(u"urn:other"), NamespaceId::kUnknown);
 
     for (std::uint16_t index = 0; index < kNamespaceCount; ++index) {
         const NamespaceId id{index};
@@ -87,6 +89,37 @@ TEST(XmlParser, ReadsATokenOfManyChunks)
 {
     const std::u16string value(1'000'000, u'v');
     EXPECT_TRUE(XmlParser().Parse(u"<a val='" + value + u"'/>").Root().FindAttribute(attr::val) == value);
+}
+
+TEST(RepeatingParser, GivesWhatParsingEachTextWholeGives)
+{
+    const auto outcome = [](auto&& parser, std::u16string_view text) {
+        std::u16string result;
+        const ErrorCode code = ErrorOf([&] {
+            const XmlDocument document = parser.Parse(text);
+            result = CaptureContentControl(document.Root());
+            result += document.Root().FindAttribute(attr::id).value_or(u"");
+            result += NamespaceUri(document.Root().FirstChild().value_or(document.Root()).Name().Namespace());
+        });
+        return std::pair(code, result);
+    };
+
+    XmlParser parser;
+    RepeatingParser repeating(parser);
+    for (const std::u16string_view text : {
+             u"<p:a xmlns:p='urn:schemas-microsoft-com:vml' xmlns='urn:d'><p:b/>one</p:a>",
+             u"<p:a xmlns:p='urn:schemas-microsoft-com:vml' xmlns='urn:d'><p:b xmlns:p='urn:inner'/><c/></p:a>",
+             u"<p:a xmlns:p='urn:schemas-microsoft-com:vml' xmlns='urn:d'><p:b></p:a>",
+             u"<p:a xmlns:p='urn:schemas-microsoft-com:vml' xmlns='urn:d'><p:b/>two</p:a>",
+             u"<a><p:b/></a>",
+             u"<a id='1'><b/></a>",
+             u"<a xmlns:p='urn:>'><p:b/></a>",
+             u"<?xml version='1.0'?><a/>",
+             u"<a/>",
+             u"<a",
+             u"",
+         })
+        EXPECT_EQ(outcome(repeating, text), outcome(XmlParser(), text));
 }
 
 TEST(XmlCapture, KeepsTheSubtreeAndDeclaresWhatIsInScope)

@@ -1,6 +1,7 @@
 #include "platform/compound_file.h"
 
 #include "platform/windows/gdi.h"
+#include "platform/windows/memory_lock_bytes.h"
 
 #include <ole2.h>
 
@@ -70,13 +71,9 @@ private:
 /// A compound file, opened on a copy of its bytes.
 class MemoryStorage {
 public:
-    explicit MemoryStorage(ByteSpan bytes)
+    explicit MemoryStorage(ByteSpan bytes) : memory_(bytes)
     {
-        ULONG written = 0;
-        if (SUCCEEDED(CreateILockBytesOnHGlobal(nullptr, TRUE, memory_.Slot())) &&
-            SUCCEEDED(memory_->WriteAt({}, bytes.data(), static_cast<ULONG>(bytes.size()), &written)))
-            StgOpenStorageOnILockBytes(memory_.Get(), nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0,
-                                       root_.Slot());
+        StgOpenStorageOnILockBytes(&memory_, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, root_.Slot());
     }
 
     /// Null when the file did not open.
@@ -84,19 +81,11 @@ public:
 
     std::optional<ByteBlock> Commit() const
     {
-        STATSTG facts{};
-        if (FAILED(root_->Commit(STGC_DEFAULT)) || FAILED(memory_->Stat(&facts, STATFLAG_NONAME)) ||
-            facts.cbSize.HighPart != 0 || facts.cbSize.LowPart == 0)
-            return std::nullopt;
-        ByteBlock bytes(facts.cbSize.LowPart);
-        ULONG read = 0;
-        if (FAILED(memory_->ReadAt({}, bytes.data(), facts.cbSize.LowPart, &read)) || read != bytes.size())
-            return std::nullopt;
-        return bytes;
+        return SUCCEEDED(root_->Commit(STGC_DEFAULT)) ? std::optional(memory_.Bytes()) : std::nullopt;
     }
 
 private:
-    Reference<ILockBytes> memory_;
+    mutable MemoryLockBytes memory_;
     Reference<IStorage> root_;
 };
 

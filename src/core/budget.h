@@ -24,6 +24,14 @@ public:
         left_ -= amount;
     }
 
+    /// For what the document can do without. False, with nothing spent, when it would take more than half of the rest.
+    bool SpendIfAmple(std::uint64_t amount)
+    {
+        const bool ample = amount <= left_ / 2;
+        left_ -= ample ? amount : 0;
+        return ample;
+    }
+
 private:
     std::uint64_t left_ = kBase;
 };

@@ -16,7 +16,7 @@ namespace zk {
 template <StoredRecord T>
 bool SameBytes(const T& a, const T& b)
 {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    return std::memcmp(BytesOf(a).data(), BytesOf(b).data(), sizeof(T)) == 0;
 }
 
 template <StoredRecord Format>

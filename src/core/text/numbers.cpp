@@ -173,14 +173,4 @@ std::u16string FormatHexBytes(ByteSpan bytes)
     return text;
 }
 
-std::u16string FormatFixed(double value, int decimals)
-{
-    using Limits = std::numeric_limits<double>;
-    std::array<char, Limits::max_exponent10 + Limits::max_digits10 + sizeof("-0.")> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    Require(result.ec == std::errc{}, ErrInternal);
-    return {buffer.data(), result.ptr};
-}
-
 } // namespace zk

@@ -46,7 +46,4 @@ std::u16string FormatHex(std::uint32_t value, std::size_t minDigits);
 /// Two hexadecimal capitals for each byte, as a font's panose number is written.
 std::u16string FormatHexBytes(ByteSpan bytes);
 
-/// With a point and exactly `decimals` (0 to 17) digits after it, as "%.2f" gives in the C locale.
-std::u16string FormatFixed(double value, int decimals);
-
 } // namespace zk

@@ -46,10 +46,6 @@ constexpr std::int32_t TwipsToHimetric(std::int64_t twips)
 {
     return MulDiv(twips, kHimetricPerInch, kTwipsPerInch);
 }
-constexpr std::int32_t HimetricToTwips(std::int64_t length)
-{
-    return MulDiv(length, kTwipsPerInch, kHimetricPerInch);
-}
 
 constexpr std::int32_t PixelsToTwips(std::int64_t pixels, std::int32_t dpi)
 {

@@ -34,7 +34,7 @@ std::optional<ByteBlock> ToMetafile(const Picture& picture, Budget& budget)
 
 SharedBytes BuildOleStorage(const CFObj& object, Budget& budget)
 {
-    const SharedBytes storage = object.oleObject ? object.oleObject->storage : nullptr;
+    SharedBytes storage = object.oleObject ? object.oleObject->storage : nullptr;
     if (!storage || storage->size() <= kCompoundFileHeaderSize || !IsCompoundFile(*storage))
         return nullptr;
 

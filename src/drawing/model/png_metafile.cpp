@@ -181,9 +181,8 @@ private:
 std::optional<ByteBlock> ReadBitmap(PngDecoder& decoder, std::span<const Color> colors, Budget& budget)
 {
     const std::uint64_t imageSize = std::uint64_t{decoder.Stride()} * static_cast<std::uint64_t>(decoder.Height());
-    if (imageSize > kMaxImageSize)
+    if (imageSize > kMaxImageSize || !budget.SpendIfAmple(imageSize))
         return std::nullopt;
-    budget.Spend(imageSize);
 
     BitmapHeader header = decoder.Header();
     header.imageSize = static_cast<std::uint32_t>(imageSize);

@@ -71,7 +71,7 @@ std::u16string MakeRelativePath(std::u16string target, std::u16string_view base,
         way = WayFrom(Location(base, baseInfo), location, !(targetIsUrl && baseIsUrl));
 
     const bool isRelative = !way.empty();
-    std::u16string result = isRelative ? std::move(way) : location.Text();
+    std::u16string result = isRelative ? way : location.Text();
     if (isRelative ? !baseIsUrl : !targetIsUrl || info.isFileUrl)
         ReplaceChar(result, u'/', u'\\');
     return result.append(target, info.end);

@@ -65,6 +65,6 @@ inline constexpr std::u16string_view kDefaultFace = u"Arial";
 inline constexpr std::int16_t kDefaultFontHeight = -240;
 
 /// `settings` may be null.
-HostDocument SetupExportDocument(ByteSpan stream, const HostSettings* settings);
+HostDocument SetupExportDocument(ByteSpan bytes, const HostSettings* settings);
 
 } // namespace zk::exp

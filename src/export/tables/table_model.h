@@ -19,8 +19,8 @@ public:
     const CTable& Root() const { return root_; }
 
 private:
-    void AddTable(const HostBlock& block, const HostTableRecord& table);
-    std::span<TableCell> CopyTableCells(const HostBlock& block, const HostTableRecord& table);
+    void AddTable(const HostBlock& block, const HostTableRecord& source);
+    std::span<TableCell> CopyTableCells(const HostBlock& block, const HostTableRecord& source);
     void SortTables();
     void SplitAtSectionEnds(std::span<const SectionSpan> sections);
     void LinkTables();

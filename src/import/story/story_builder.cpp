@@ -47,13 +47,6 @@ Story StoryBuilder::Finish(const StringList& editors)
     return story;
 }
 
-void StoryBuilder::CutTextTo(std::uint32_t length)
-{
-    const std::uint32_t heldByRuns = LastRun() ? LastRun()->End() : 0;
-    story_.text.resize(std::min(std::max(length, heldByRuns), Length()));
-    RestartRun();
-}
-
 void StoryBuilder::DeleteText(const TextDeletion& deletion)
 {
     if (deletion.Empty())

@@ -31,9 +31,6 @@ public:
     void Append(char16_t unit) { story_.text.push_back(unit); }
     void Append(std::u16string_view text) { story_.text.append(text); }
 
-    /// Takes back text that no run holds yet, down to this length, and starts the next run there.
-    void CutTextTo(std::uint32_t length);
-
     /// Removes whole paragraphs with all that is anchored in them; anything else raises ErrInternal. The time is that
     /// of the text from the first range on, so gather the ranges of a table into one deletion. Tables that were added
     /// must lie before it.

@@ -25,7 +25,8 @@ public:
         : invoke_([](const void* stored) { (*static_cast<const Call*>(stored))(); })
     {
         static_assert(std::is_trivially_copyable_v<Call>, "capture only pointers, references and numbers");
-        static_assert(sizeof(Call) <= sizeof(storage_) && alignof(Call) <= kAlignment, "capture less");
+        static_assert(sizeof(Call) <= sizeof(storage_), "capture less");
+        static_assert(kAlignment % alignof(Call) == 0);
         new (storage_) Call(call);
     }
 

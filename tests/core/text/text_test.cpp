@@ -78,7 +78,6 @@ TEST(Numbers, Formatting)
     EXPECT_EQ(FormatInt(-7, 3), u"-007");
     EXPECT_EQ(FormatHex(0xBEEF, 8), u"0000BEEF");
     EXPECT_EQ(FormatHexBytes(ByteBlock{2, 0xAB}), u"02AB");
-    EXPECT_EQ(FormatFixed(-12.345678, 2), u"-12.35");
 }
 
 TEST(Utf8, ConvertsEveryLengthOfSequenceAndReplacesWhatIsIllFormed)

@@ -92,5 +92,14 @@ TEST(PngMetafile, DamagedOrOversizedPicturesGiveNothingAndPrintNothing)
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+TEST(PngToMetafileBudget, APictureThatWouldExhaustItIsLeftOutAndCostsNothing)
+{
+    Budget budget;
+    budget.Spend(Budget::kBase - 4);
+
+    EXPECT_FALSE(PngToMetafile(test::Png({}, {0x80}), budget));
+    EXPECT_NO_THROW(budget.Spend(4));
+}
+
 } // namespace
 } // namespace zk::test

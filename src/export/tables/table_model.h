@@ -20,7 +20,7 @@ public:
 
 private:
     void AddTable(const HostBlock& block, const HostTableRecord& source);
-    std::span<TableCell> CopyTableCells(const HostBlock& block, const HostTableRecord& source);
+    std::span<TableCell> CopyTableCells(const HostBlock& block, const HostTableRecord& table);
     void SortTables();
     void SplitAtSectionEnds(std::span<const SectionSpan> sections);
     void LinkTables();

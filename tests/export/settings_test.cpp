@@ -1,5 +1,6 @@
 // What the host's settings become: properties, page colour and protection.
 #include "core/protection/protection_string.h"
+#include "core/text/utf8.h"
 #include "core/values/custom_properties.h"
 #include "support/export.h"
 
@@ -130,6 +131,23 @@ TEST(ExportProtection, APasswordIsHashedEnforcedAndOpensTheImportedDocument)
     const std::u16string protection = TextIn(imported.protectionString).value();
     EXPECT_EQ(VerifyPassword(u"secret", protection.c_str()), 1u);
     EXPECT_EQ(VerifyPassword(u"guess", protection.c_str()), 0u);
+}
+
+TEST(ExportProtection, AHashThatIsNotBase64GoesOutAsTheBytesThatOpenIt)
+{
+    ProtectionSettings protection = ParseProtectionString(ProtectionStringFromPassword(u"secret").value()).value();
+    const std::string hash = ToUtf8(protection.hashText.Get());
+    const std::u16string salt = u" " + std::u16string(protection.saltText.Get()) + u" ";
+    protection.SetHashText(FromUtf8(hash.substr(0, 10) + "!\u00E9-" + hash.substr(10)));
+    protection.SetSaltText(salt);
+
+    const ByteBlock package = ExportProtected(WriteProtectionString(protection), QZ_PROTECT_TEXT_IS_STRING).package;
+    const Xml settings = XmlPackage(package).Part("word/settings.xml");
+    EXPECT_EQ(settings.Value("//w:documentProtection/@w:hash"), hash);
+    EXPECT_EQ(settings.Value("//w:documentProtection/@w:salt"), ToUtf8(salt));
+
+    ImportResult imported = RunImport(package);
+    EXPECT_EQ(VerifyPassword(u"secret", TextIn(imported.protectionString).value().c_str()), 1u);
 }
 
 TEST(ExportProtection, ADocumentNeverGoesOutUnprotectedByAccident)

@@ -50,4 +50,28 @@ ByteBlock Base64DecodeText(std::u16string_view text)
     return bytes;
 }
 
+bool IsBase64Binary(std::u16string_view text)
+{
+    constexpr std::u16string_view kWhiteSpace = u" \t\n\r";
+    constexpr std::size_t kGroupSize = 4;
+    std::size_t count = 0;
+    std::size_t padding = 0;
+    std::size_t lastValue = 0;
+    for (const char16_t unit : text) {
+        if (kWhiteSpace.find(unit) != kWhiteSpace.npos)
+            continue;
+        ++count;
+        if (unit == kPadding) {
+            ++padding;
+            continue;
+        }
+        const std::size_t value = kAlphabet.find(unit);
+        if (value == kAlphabet.npos || padding > 0)
+            return false;
+        lastValue = value;
+    }
+    // One "=" leaves 2 bits of the last character over, two leave 4.
+    return count % kGroupSize == 0 && padding <= 2 && lastValue % (std::size_t{1} << (2 * padding)) == 0;
+}
+
 } // namespace zk

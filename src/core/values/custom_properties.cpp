@@ -2,8 +2,11 @@
 
 #include "core/byte_reader.h"
 #include "core/byte_writer.h"
+#include "core/text/ascii.h"
+#include "core/text/numbers.h"
 #include "core/text/vocabulary.h"
 #include "core/text/xml_escapes.h"
+#include "core/values/decimal.h"
 
 namespace zk {
 namespace {
@@ -35,6 +38,47 @@ std::optional<std::u16string> ValueFromText(CustomProperty::Type type, std::u16s
         return EscapeXmlName(text);
     const bool isValid = type == CustomProperty::Type::kBoolean ? text == kTrue || text == kFalse : !text.empty();
     return isValid ? std::optional<std::u16string>(text) : std::nullopt;
+}
+
+void SkipSign(std::u16string_view& text)
+{
+    if (!SkipPrefix(text, u"+"))
+        SkipPrefix(text, u"-");
+}
+
+std::u16string_view TrimXmlWhiteSpace(std::u16string_view text)
+{
+    constexpr std::u16string_view kWhiteSpace = u" \t\n\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
+/// XML Schema's forms of a double: 1, -1.5, 2., .5E-3, INF, -INF, NaN.
+bool IsSchemaDouble(std::u16string_view text)
+{
+    if (text == u"INF" || text == u"-INF" || text == u"NaN")
+        return true;
+    SkipSign(text);
+    const Decimal mantissa = Decimal::Take(text);
+    if (mantissa.wholeDigits.empty() && mantissa.fractionDigits.empty())
+        return false;
+    if (SkipPrefix(text, u"e") || SkipPrefix(text, u"E")) {
+        SkipSign(text);
+        if (TakeDigits(text).empty())
+            return false;
+    }
+    return text.empty();
+}
+
+/// A number that a document's reader would refuse cannot be written as one. Around it, white space is allowed.
+bool HasUsableValue(const CustomProperty& property)
+{
+    const std::u16string_view text = TrimXmlWhiteSpace(property.value);
+    switch (property.type) {
+    case CustomProperty::Type::kDouble: return IsSchemaDouble(text);
+    case CustomProperty::Type::kInt32: return ParseInt32(text).has_value();
+    default: return true;
+    }
 }
 
 std::optional<CustomProperty> TakeEntry(std::u16string_view& list)
@@ -92,7 +136,8 @@ std::vector<CustomProperty> ParseCustomProperties(ByteSpan list)
     std::u16string_view rest = text;
     std::vector<CustomProperty> properties;
     while (auto property = TakeEntry(rest)) {
-        if (!property->name.empty())
+        // Like an entry without a name, one whose number does not read is passed over, and the rest still count.
+        if (!property->name.empty() && HasUsableValue(*property))
             properties.push_back(std::move(*property));
     }
     return properties;

@@ -1,5 +1,6 @@
 #include "drawing/export/object_parts.h"
 
+#include "core/errors.h"
 #include "core/pictures/metafile.h"
 #include "core/text/numbers.h"
 #include "core/values/units.h"
@@ -59,7 +60,7 @@ PictureContent ObjectParts::WriteControlParts(const HostObjectHeader& header, By
     ControlContent control{.version = head.version, .data = in.Take(head.dataLength)};
 
     std::u16string stem;
-    if (!control.data.empty() && header.kind != ObjectKind::kDrawing) {
+    if (!control.data.empty() && header.kind != ObjectKind::kDrawing && IsWellFormed(control.data)) {
         stem = Numbered(ControlName(header.kind), ++controlCounter_);
         CQevPackagePart& part = package_.AddPart(u"/customXML/" + stem + u".xml", ContentType::kTextXml);
         part.SetPayload(control.data);
@@ -68,6 +69,18 @@ PictureContent ObjectParts::WriteControlParts(const HostObjectHeader& header, By
     PictureContent content = WritePicture(header, ReadPictureBody(in.Rest()), std::move(stem));
     content.control = std::move(control);
     return content;
+}
+
+bool ObjectParts::IsWellFormed(ByteSpan xml)
+{
+    try {
+        parser_.Parse(xml);
+        return true;
+    } catch (const exception& failure) {
+        if (failure.Code() != ErrBadDocument)
+            throw;
+        return false;
+    }
 }
 
 PictureContent ObjectParts::WritePicture(const HostObjectHeader& header, PictureBody body, std::u16string stem)

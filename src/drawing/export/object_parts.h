@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawing/export/export_object.h"
+#include "package/xml/xml_parser.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,8 @@ public:
     /// No content for a picture of a format that a package cannot carry.
     ObjectContent WritePictureParts(const HostObjectHeader& header, ByteSpan data);
 
+    /// A control whose XML is ill-formed keeps only its picture: a part that no reader can parse would spoil the
+    /// package.
     PictureContent WriteControlParts(const HostObjectHeader& header, ByteSpan data);
     ObjectContent WriteOleObjectParts(const HostObjectHeader& header, ByteSpan data);
 
@@ -34,7 +37,10 @@ private:
     /// `stem` names the part; when it is empty, the part is the next image.
     PictureContent WritePicture(const HostObjectHeader& header, PictureBody body, std::u16string stem);
 
+    bool IsWellFormed(ByteSpan xml);
+
     CQevPackage& package_;
+    XmlParser parser_;
     std::uint32_t imageCounter_ = 0;
     std::uint32_t controlCounter_ = 0;
     std::uint32_t oleCounter_ = 0;

@@ -1,6 +1,9 @@
 #include "export/document/settings_part.h"
 
+#include "core/protection/password_hash.h"
+#include "core/text/base64.h"
 #include "core/text/numbers.h"
+#include "core/wipe.h"
 #include "export/formats/values.h"
 #include "export/marks/mark_registry.h"
 #include "export/parts/package_parts.h"
@@ -34,6 +37,22 @@ void WritePageBorderSettings(CQevDomNode settings, const SectionList& sections)
         settings.AddChild(w::bordersDoNotSurroundFooter);
 }
 
+/// A hash or salt that a reader would refuse goes out as the bytes that the filter reads from it, which are those that
+/// a password is checked against; one that holds none is left out.
+void WriteBase64Attribute(CQevDomNode node, NameToken name, const SecretText& text)
+{
+    if (IsBase64Binary(text.Get())) {
+        node.SetAttribute(name, text.Get());
+        return;
+    }
+    const SecretBytes bytes(Base64DecodeText(text.Get()));
+    if (bytes.bytes.empty())
+        return;
+    std::u16string canonical = Base64EncodeText(bytes.bytes);
+    node.SetAttribute(name, canonical);
+    WipeString(canonical);
+}
+
 void WriteHashAttributes(CQevDomNode node, const ProtectionSettings& settings)
 {
     if (settings.cryptProviderType.value_or(CryptProviderType::kCustom) != CryptProviderType::kCustom)
@@ -52,13 +71,13 @@ void WriteHashAttributes(CQevDomNode node, const ProtectionSettings& settings)
         {w::algIdExtSource, &ProtectionSettings::algIdExtSource},
         {w::cryptProviderTypeExt, &ProtectionSettings::cryptProviderTypeExt},
         {w::cryptProviderTypeExtSource, &ProtectionSettings::cryptProviderTypeExtSource},
-        {w::hash, &ProtectionSettings::hashText},
-        {w::salt, &ProtectionSettings::saltText},
     };
     for (const auto& [name, text] : kTexts) {
         if (!(settings.*text).Empty())
             node.SetAttribute(name, (settings.*text).Get());
     }
+    WriteBase64Attribute(node, w::hash, settings.hashText);
+    WriteBase64Attribute(node, w::salt, settings.saltText);
 }
 
 void WriteDocumentProtection(CQevDomNode settings, const ExportProtection& protection)

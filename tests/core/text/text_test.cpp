@@ -105,6 +105,14 @@ TEST(Base64, PadsAndSkipsForeignCharacters)
     EXPECT_EQ(Base64DecodeText(u"TQ"), ByteBlock{'M'});
 }
 
+TEST(Base64, WhatASchemaReaderTakesAsBase64Binary)
+{
+    for (const std::u16string_view text : {u"", u"TQ==", u"TWE=", u"+//+AAEC", u" TW\tE =\n", u"AA = ="})
+        EXPECT_TRUE(IsBase64Binary(text)) << ToUtf8(text);
+    for (const std::u16string_view text : {u"TQ", u"TR==", u"TWF=", u"TQ==TQ==", u"T===", u"====", u"TW!E", u"TW-_"})
+        EXPECT_FALSE(IsBase64Binary(text)) << ToUtf8(text);
+}
+
 TEST(XmlEscapes, WhatXmlCannotCarryComesBackUnchanged)
 {
     const std::pair<std::u16string_view, std::u16string_view> kCases[] = {

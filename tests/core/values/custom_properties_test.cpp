@@ -38,6 +38,17 @@ TEST(CustomProperties, AMalformedEntryEndsTheListButANamelessOneDoesNot)
     EXPECT_EQ(ParseCustomProperties(List(u"|Int32||0;A|Int32|unused|1;;")), first);
 }
 
+TEST(CustomProperties, ANumberThatDoesNotReadIsPassedOver)
+{
+    const Properties kept{{u"A", Type::kDouble, u"-1.5E+3"}, {u"B", Type::kDouble, u" .5 "},
+                          {u"C", Type::kDouble, u"INF"},     {u"D", Type::kDouble, u"2."},
+                          {u"E", Type::kInt32, u"+7"},       {u"F", Type::kInt32, u"\t-8\n"}};
+    EXPECT_EQ(ParseCustomProperties(List(u"A|Double||-1.5E+3;B|Double||1,5;B|Double|| .5 ;C|Double||INF;"
+                                         u"C|Double||inf;D|Double||2.;D|Double||.;D|Double||1e;D|Double||1e2.5;"
+                                         u"E|Int32||+7;E|Int32||2147483648;E|Int32||1.0;F|Int32||\t-8\n;;")),
+              kept);
+}
+
 TEST(CustomProperties, EscapesCannotForgeDelimiters)
 {
     CustomProperty property{.name = u"A"};

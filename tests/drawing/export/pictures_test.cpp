@@ -223,5 +223,39 @@ TEST(ControlExport, BarcodesAndChartsGoOutWithTheirXmlAndComeBack)
     EXPECT_THAT(objects[1].data.Bytes().first(24), ElementsAreArray(ControlData("<chart/>", {})));
 }
 
+TEST(ControlExport, AControlWhoseXmlIsIllFormedKeepsOnlyItsPicture)
+{
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"a");
+    AddInline(block, kBarcode, ControlData("<code>"));
+    AddInline(block, kChart, ControlData("<!DOCTYPE c [<!ENTITY e 'x'>]><c>&e;</c>"));
+    AddInline(block, kChart, ControlData("<?xml version='1.0' encoding='UTF-8'?><c>\xFF</c>"));
+    AddInline(block, kBarcode, ControlData("<code/>"));
+
+    const XmlPackage package = Export(stream);
+
+    EXPECT_THAT(package.Names("customXML/"), ElementsAre("customXML/barcode0001.xml"));
+    EXPECT_THAT(package.Names("word/media/"), ElementsAre("word/media/barcode0001.png", "word/media/image0001.png",
+                                                          "word/media/image0002.png", "word/media/image0003.png"));
+    const Xml document = package.Document();
+    EXPECT_THAT(document.Values("//qz19:Vorlix/@qz19:val"), ElementsAre("barcode", "chart", "chart", "barcode"));
+    const std::vector<std::string> controlIds = document.Values("//qz19:Vorlix/@r:id");
+    ASSERT_EQ(controlIds.size(), 1u);
+    EXPECT_EQ(package.TargetOf(controlIds[0]), "customXML/barcode0001.xml");
+    EXPECT_EQ(
+        std::ranges::count_if(package.Relationships().Values("//*/@Target"),
+                              [](const std::string& target) { return target.find("customXML") != std::string::npos; }),
+        1);
+    for (const std::string& id : document.Values("//a:blip/@r:embed"))
+        EXPECT_TRUE(package.Has(package.TargetOf(id))) << id;
+
+    const DecodedStream again = OutAndIn(stream);
+    const auto& objects = again.blocks[0].objects;
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0].head.kind, kPicture);
+    EXPECT_THAT(objects[0].data.Bytes().last(6), ElementsAreArray(ToBytes("pixels")));
+    EXPECT_EQ(objects[3].head.kind, kBarcode);
+}
+
 } // namespace
 } // namespace zk::test

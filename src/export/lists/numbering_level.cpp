@@ -1,6 +1,7 @@
 #include "export/lists/numbering_level.h"
 
 #include "core/text/code_pages.h"
+#include "core/values/units.h"
 #include "export/formats/run_format.h"
 
 #include <algorithm>
@@ -9,9 +10,16 @@ namespace zk::exp {
 namespace {
 
 constexpr char16_t kSymbolArea = 0xF000;
+constexpr int kUnsizedLabel = 24; ///< Half-points, for a label whose font gives no height.
 constexpr char16_t kDefaultBullet = 0xF0B7;
 constexpr Flags<HostUnderline> kWrittenUnderlines{HostUnderline::kSingle, HostUnderline::kDouble,
                                                   HostUnderline::kWordsOnly};
+
+/// Half-points of a height in twentieths of a point, to the nearest.
+int LabelSize(std::int32_t twentieths)
+{
+    return (twentieths + kTwipsPerHalfPoint / 2) / kTwipsPerHalfPoint;
+}
 
 /// The pool id of a host string, or else of the single character that stands in for one.
 std::uint32_t MapLevelText(std::uint32_t id, char16_t single, const StringList& strings, StringList& levelTexts)
@@ -55,7 +63,7 @@ bool DescribeBullet(NumberingLevel& level, const NumberingRequest& request, Font
     level.font = fonts.SymbolFont();
     level.look.bullet = label.ansiBullet == 0 ? kDefaultBullet : static_cast<char16_t>(kSymbolArea + label.ansiBullet);
     if (label.bulletSize > 0)
-        level.look.size = FontSize(static_cast<std::int16_t>(-label.bulletSize));
+        level.look.size = LabelSize(label.bulletSize);
 
     if (label.bulletFontId != 0 && label.bullet != 0) {
         if (!request.strings.Holds(label.bulletFontId))
@@ -94,7 +102,7 @@ std::optional<NumberingLevel> MakeNumberingLevel(const NumberingRequest& request
         .look = {.level = LevelOf(label),
                  .kind = label.kind,
                  .suffix = label.suffix,
-                 .size = FontSize(request.font.height),
+                 .size = request.font.height < 0 ? LabelSize(-request.font.height) : kUnsizedLabel,
                  .bold = request.font.weight >= kBoldWeight,
                  .color = request.color,
                  .background = request.background},

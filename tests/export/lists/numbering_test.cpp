@@ -81,6 +81,25 @@ TEST(Numbering, ALevelIsWrittenInTheOrderOfTheSchema)
     EXPECT_FALSE(ExportItems({HostParagraphFormat()}).Has("word/numbering.xml"));
 }
 
+TEST(Numbering, ALabelsSizeIsRoundedAndDefaultsToTwelvePoints)
+{
+    HostParagraphFormat bullet = Bullet(1, 0);
+    bullet.label.bulletSize = 205;
+    const struct {
+        HostParagraphFormat item;
+        std::int16_t height;
+        std::string size;
+    } cases[] = {{Number(1), -205, "21"}, {Number(1), -204, "20"}, {Number(1), 0, "24"}, {bullet, -200, "21"}};
+    for (const auto& c : cases) {
+        StreamBuilder stream;
+        stream.AddStyle(u"Normal");
+        HostBlock& block = stream.AddBlock(u"");
+        block.paragraphFormats = {c.item};
+        block.fonts.front().height = c.height;
+        EXPECT_EQ(Export(stream).Part("word/numbering.xml").Value("//w:lvl/w:rPr/w:sz/@w:val"), c.size) << c.height;
+    }
+}
+
 TEST(Numbering, ARestartedOutlineLevelKeepsTheCountOfThoseAboveIt)
 {
     const Flags outline = HostListFlag::kOutline;

@@ -1,6 +1,8 @@
 #include "support/drawings.h"
 #include "support/export.h"
 #include "support/pictures.h"
+#include "support/storages.h"
+#include "support/vml.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,41 @@ TEST(CraftedTest, WhatIsStoredOnceIsNotCopiedWithoutEnd)
     };
     for (const auto& [name, docx] : cases)
         EXPECT_EQ(RunImport(docx.Build()).code, ErrOutOfMemory) << name;
+}
+
+TEST(CraftedTest, AnObjectShownManyTimesIsRewrittenOnceForEachSize)
+{
+    const ByteBlock storage =
+        CompoundFile({{u"One", ByteBlock(4000, 1)}, {u"Two", ByteBlock(4000, 2)}, {u"Three", ByteBlock(4000, 3)}});
+    const auto document = [&](std::size_t uses, bool atOneSize) {
+        std::string body;
+        for (std::size_t use = 0; use < uses; ++use) {
+            const std::string width = std::to_string(atOneSize ? 1000 : 1000 + use);
+            body += "<w:p><w:r><w:object w:dxaOrig='" + width + "' w:dyaOrig='1000'>" +
+                    VmlPicture("width:50pt;height:50pt", "id='s'") +
+                    "<o:OLEObject r:id='ole' ShapeID='s'/></w:object></w:r></w:p>";
+        }
+        return WithImage(body)
+            .Part("word/embeddings/o.bin", storage, "application/vnd.openxmlformats-officedocument.oleObject")
+            .Relate("ole", "oleObject", "embeddings/o.bin")
+            .Build();
+    };
+
+    const ImportResult imported = RunImport(document(3000, true));
+    ASSERT_EQ(imported.code, Success);
+    const DecodedStream stream = DecodeStream(imported.stream);
+    std::size_t objects = 0;
+    for (const auto& block : stream.blocks) {
+        for (const InlineObject& object : block.objects) {
+            EXPECT_EQ(object.head.kind, ObjectKind::kOle);
+            EXPECT_GT(object.data.Bytes().size(), storage.size()); // The picture was put into its cache.
+            ++objects;
+        }
+    }
+    EXPECT_EQ(objects, 3000u);
+
+    // Each size takes a storage of its own.
+    EXPECT_EQ(RunImport(document(3000, false)).code, ErrOutOfMemory);
 }
 
 TEST(CraftedTest, AHeaderIsNotWrittenWithoutEnd)

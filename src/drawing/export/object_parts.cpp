@@ -28,6 +28,15 @@ ObjectTarget TargetOf(const CQevPackagePart& part)
     return {part.Name(), NextRelationshipNumber()};
 }
 
+/// A metafile shown at many sizes has a placeable header for each, before the same records.
+void SetPictureBytes(CQevPackagePart& part, ImageType type, ByteSpan bytes)
+{
+    if (type.contentType == kMetafileType.contentType && CheckPlaceableHeader(bytes))
+        part.SetPayload(bytes.first(sizeof(PlaceableHeader)), bytes.subspan(sizeof(PlaceableHeader)));
+    else
+        part.SetPayload(bytes);
+}
+
 ByteBlock Placeholder(const HostObjectHeader& header)
 {
     return MakePlaceholderMetafile(TwipsToHimetric(header.width), TwipsToHimetric(header.height));
@@ -93,7 +102,7 @@ PictureContent ObjectParts::WritePicture(const HostObjectHeader& header, Picture
     const bool isUsable = body.type && !body.bytes.empty();
     CQevPackagePart& part = AddMediaPart(package_, stem, isUsable ? *body.type : kMetafileType);
     if (isUsable)
-        part.SetPayload(body.bytes);
+        SetPictureBytes(part, *body.type, body.bytes);
     else
         part.TakePayload(Placeholder(header));
     return {.picture = TargetOf(part)};

@@ -199,7 +199,7 @@ std::optional<ObjectRecord> ObjectRecordWriter::WriteObjectRecord(const CFObj& o
     record.scaleX = Saturate<std::uint16_t>(object.scaleX);
     record.scaleY = Saturate<std::uint16_t>(object.scaleY);
 
-    if (const SharedBytes storage = BuildOleStorage(object, budget_)) {
+    if (const SharedBytes storage = oleStorages_.Build(object)) {
         record.kind = ObjectKind::kOle;
         record.flags = ObjectFlag::kHidden;
         WriteOleData(record.data, object, *storage);

@@ -3,6 +3,7 @@
 
 #include "core/budget.h"
 #include "core/stream/host_objects.h"
+#include "drawing/model/ole_storage.h"
 #include "drawing/model/shape.h"
 #include "platform/screen.h"
 
@@ -45,6 +46,7 @@ private:
 
     platform::ScreenDpi dpi_;
     Budget& budget_;
+    OleStorageBuilder oleStorages_{budget_};
     std::uint32_t oleObjects_ = 0;
     std::uint64_t totalSize_ = 0;
 };

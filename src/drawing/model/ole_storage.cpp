@@ -12,8 +12,29 @@ namespace {
 
 constexpr std::size_t kCompoundFileHeaderSize = 512;
 
-/// Each use rewrites the storage, and gives it bytes of its own for an export to deflate.
+/// Each size at which an object is shown rewrites the storage, and gives it bytes of its own for an export to deflate.
+/// Rewriting takes time for each entry of its directory, too, more than for its bytes.
 constexpr std::uint64_t kStorageByteCost = 8;
+constexpr std::uint64_t kStorageEntryCost = 8 << 10;
+
+/// What could be an entry of the directory, wherever it lies: a slot that names a storage or a stream.
+std::uint64_t CountPossibleEntries(ByteSpan storage)
+{
+    constexpr std::size_t kEntrySize = 128;
+    constexpr std::size_t kNameLengthAt = 64;
+    constexpr std::size_t kTypeAt = 66;
+    constexpr std::size_t kLongestName = 64;
+    constexpr std::uint8_t kStorage = 1;
+    constexpr std::uint8_t kStream = 2;
+
+    std::uint64_t entries = 0;
+    for (std::size_t at = 0; storage.size() - at >= kEntrySize; at += kEntrySize) {
+        const ByteSpan entry = storage.subspan(at, kEntrySize);
+        const std::size_t nameLength = entry[kNameLengthAt] | (entry[kNameLengthAt + 1] << 8);
+        entries += (entry[kTypeAt] == kStorage || entry[kTypeAt] == kStream) && nameLength <= kLongestName;
+    }
+    return entries;
+}
 
 std::optional<ByteBlock> ToMetafile(const Picture& picture, Budget& budget)
 {
@@ -32,20 +53,37 @@ std::optional<ByteBlock> ToMetafile(const Picture& picture, Budget& budget)
 
 } // namespace
 
-SharedBytes BuildOleStorage(const CFObj& object, Budget& budget)
+SharedBytes OleStorageBuilder::Build(const CFObj& object)
 {
     SharedBytes storage = object.oleObject ? object.oleObject->storage : nullptr;
     if (!storage || storage->size() <= kCompoundFileHeaderSize || !IsCompoundFile(*storage))
         return nullptr;
 
     // Without a part the picture is at most a placeholder, which must not replace the object's own presentation.
-    const auto metafile = object.partName.empty() ? std::nullopt : ToMetafile(object.picture, budget);
+    if (object.partName.empty())
+        return storage;
+    const std::optional<ByteBlock>& metafile = MetafileOf(object.picture);
     if (!metafile || metafile->empty())
         return storage;
-    budget.Spend(storage->size() * kStorageByteCost);
-    auto cached =
-        platform::AddPresentation(*storage, {*metafile, TwipsToHimetric(object.width), TwipsToHimetric(object.height)});
-    return cached ? std::make_shared<const ByteBlock>(std::move(*cached)) : storage;
+
+    const Picture& picture = object.picture;
+    const auto [use, isNew] = storages_.try_emplace(
+        {storage, {picture.bytes, picture.format, picture.hasPlaceableHeader}, object.width, object.height});
+    if (isNew) {
+        budget_.Spend(storage->size() * kStorageByteCost + CountPossibleEntries(*storage) * kStorageEntryCost);
+        auto cached = platform::AddPresentation(
+            *storage, {*metafile, TwipsToHimetric(object.width), TwipsToHimetric(object.height)});
+        use->second = cached ? std::make_shared<const ByteBlock>(std::move(*cached)) : storage;
+    }
+    return use->second;
+}
+
+const std::optional<ByteBlock>& OleStorageBuilder::MetafileOf(const Picture& picture)
+{
+    const auto [metafile, isNew] = metafiles_.try_emplace({picture.bytes, picture.format, picture.hasPlaceableHeader});
+    if (isNew)
+        metafile->second = ToMetafile(picture, budget_);
+    return metafile->second;
 }
 
 } // namespace zk

@@ -132,7 +132,7 @@ void CQevPackagePart::Save(ZipWriter& archive) const
 {
     SaveRelationships(archive);
     if (payload_)
-        archive.AddPart(EntryName(name_), *payload_);
+        archive.AddPart(EntryName(name_), payloadHead_, *payload_);
     else
         AddXmlEntry(archive, EntryName(name_), tree_);
 }

@@ -74,10 +74,18 @@ public:
     /// Refers to bytes that the caller keeps until the package is saved.
     void SetPayload(ByteSpan bytes) { payload_ = bytes; }
 
+    /// The same for a payload that begins with a head of its own, where other parts have the same rest.
+    void SetPayload(ByteSpan head, ByteSpan rest)
+    {
+        payloadHead_ = head;
+        payload_ = rest;
+    }
+
     /// Keeps the bytes in the part.
     void TakePayload(ByteBlock bytes)
     {
         payloadStorage_ = std::move(bytes);
+        payloadHead_ = {};
         payload_ = payloadStorage_;
     }
 
@@ -87,6 +95,7 @@ public:
 private:
     ContentType type_;
     CQevDomTree tree_{this, &budget_};
+    ByteSpan payloadHead_;
     std::optional<ByteSpan> payload_;
     ByteBlock payloadStorage_;
 };

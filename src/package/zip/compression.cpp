@@ -1,5 +1,6 @@
 #include "package/zip/compression.h"
 
+#include "core/byte_writer.h"
 #include "core/narrow.h"
 
 #define ZLIB_CONST
@@ -106,10 +107,33 @@ int Compressor::Deflate(int flush)
     return deflate(stream_.get(), flush);
 }
 
+ByteBlock StoreUnfinished(ByteSpan bytes)
+{
+    // The head of a block, three bits, is followed by bits that fill its byte, then the length and its complement.
+    constexpr std::uint8_t kStoredNotLast = 0;
+    constexpr std::size_t kMostStored = UINT16_MAX;
+    ByteBlock blocks;
+    ByteWriter out(blocks);
+    for (std::size_t at = 0; at < bytes.size(); at += kMostStored) {
+        const ByteSpan piece = bytes.subspan(at, std::min(kMostStored, bytes.size() - at));
+        const auto length = static_cast<std::uint16_t>(piece.size());
+        out.Write(U8{kStoredNotLast});
+        out.Write(U16{length});
+        out.Write(U16{static_cast<std::uint16_t>(~length)});
+        out.WriteBytes(piece);
+    }
+    return blocks;
+}
+
 std::uint32_t Crc32(ByteSpan bytes, std::uint32_t before)
 {
     // zlib takes a null pointer as a request for the initial value.
     return bytes.empty() ? before : static_cast<std::uint32_t>(crc32(before, bytes.data(), Narrow<uInt>(bytes.size())));
+}
+
+std::uint32_t Crc32OfBoth(std::uint32_t first, std::uint32_t second, std::uint64_t secondSize)
+{
+    return static_cast<std::uint32_t>(crc32_combine(first, second, Narrow<z_off_t>(secondSize, ErrWrite)));
 }
 
 } // namespace zk

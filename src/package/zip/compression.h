@@ -38,7 +38,14 @@ private:
     ByteBlock out_;
 };
 
+/// Deflate blocks that hold the bytes as they are and do not end the stream, so that a whole stream made by Compressor
+/// can follow them.
+ByteBlock StoreUnfinished(ByteSpan bytes);
+
 /// `before` is the checksum of the bytes that precede these.
 std::uint32_t Crc32(ByteSpan bytes, std::uint32_t before = 0);
+
+/// The checksum of two runs of bytes, one after the other, from the checksums of each.
+std::uint32_t Crc32OfBoth(std::uint32_t first, std::uint32_t second, std::uint64_t secondSize);
 
 } // namespace zk

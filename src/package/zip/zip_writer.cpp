@@ -13,17 +13,39 @@ constexpr std::uint32_t kArchiveAttribute = 0x20;
 
 } // namespace
 
-// A picture that is shown a thousand times is a thousand parts, and inflating is many times faster than deflating.
-void ZipWriter::AddPart(std::u16string_view name, ByteSpan bytes)
+void ZipWriter::AddPart(std::u16string_view name, ByteSpan head, ByteSpan body)
 {
-    const std::string utf8Name = NewEntryName(name);
-    const Entry*& similar = byChecksum_[Crc32(bytes)];
-    const auto earlier = similar ? Decompress(similar->stored, similar->info.size) : std::nullopt;
-    if (earlier && std::ranges::equal(*earlier, bytes))
-        (entries_[utf8Name] = *similar).info.nameLength = Narrow<std::uint16_t>(utf8Name.size(), ErrWrite);
-    else
-        AddPartFrom(name, [bytes](const ByteSink& sink) { sink(bytes); });
-    similar = &entries_.at(utf8Name);
+    std::string utf8Name = NewEntryName(name);
+    const std::uint32_t bodyChecksum = Crc32(body);
+
+    Entry entry;
+    entry.info.nameLength = Narrow<std::uint16_t>(utf8Name.size(), ErrWrite);
+    entry.info.size = Narrow<std::uint32_t>(std::uint64_t{head.size()} + body.size(), ErrWrite);
+    entry.info.crc = Crc32OfBoth(Crc32(head), bodyChecksum, body.size());
+    if (entry.info.size != 0) {
+        entry.lead = StoreUnfinished(head);
+        entry.deflated = DeflateOnce(body, bodyChecksum);
+        entry.info.method = ZipMethod::kDeflated;
+        entry.info.compressedSize =
+            Narrow<std::uint32_t>(std::uint64_t{entry.lead.size()} + entry.deflated->size(), ErrWrite);
+    }
+    entries_.emplace(std::move(utf8Name), std::move(entry));
+}
+
+// Inflating is many times faster than deflating, so a body whose checksum was seen is compared with the earlier one.
+ZipWriter::Deflated ZipWriter::DeflateOnce(ByteSpan body, std::uint32_t checksum)
+{
+    DeflatedBody& earlier = byChecksum_[checksum];
+    if (earlier.bytes && earlier.size == body.size()) {
+        const auto bytes = Decompress(*earlier.bytes, earlier.size);
+        if (bytes && std::ranges::equal(*bytes, body))
+            return earlier.bytes;
+    }
+    compressor_.Begin();
+    compressor_.Write(body);
+    earlier = {.size = static_cast<std::uint32_t>(body.size()),
+               .bytes = std::make_shared<const ByteBlock>(compressor_.Finish())};
+    return earlier.bytes;
 }
 
 void ZipWriter::AddPartFrom(std::u16string_view name, const std::function<void(const ByteSink&)>& write)
@@ -39,9 +61,9 @@ void ZipWriter::AddPartFrom(std::u16string_view name, const std::function<void(c
         compressor_.Write(piece);
     });
     if (entry.info.size != 0) {
-        entry.stored = compressor_.Finish();
+        entry.deflated = std::make_shared<const ByteBlock>(compressor_.Finish());
         entry.info.method = ZipMethod::kDeflated;
-        entry.info.compressedSize = Narrow<std::uint32_t>(entry.stored.size(), ErrWrite);
+        entry.info.compressedSize = Narrow<std::uint32_t>(entry.deflated->size(), ErrWrite);
     }
     entries_.emplace(std::move(utf8Name), std::move(entry));
 }
@@ -57,7 +79,7 @@ std::size_t ZipWriter::ComputeArchiveSize() const
 {
     std::uint64_t size = sizeof(ZipEndRecord);
     for (const auto& [name, entry] : entries_)
-        size += sizeof(ZipLocalHeader) + sizeof(ZipCentralHeader) + 2 * name.size() + entry.stored.size();
+        size += sizeof(ZipLocalHeader) + sizeof(ZipCentralHeader) + 2 * name.size() + entry.info.compressedSize;
     return Narrow<std::uint32_t>(size, ErrWrite);
 }
 
@@ -72,13 +94,15 @@ ByteBlock ZipWriter::WriteArchive() const
     ByteWriter directoryOut(directory);
     for (const auto& [name, entry] : entries_) {
         directoryOut.Write(ZipCentralHeader{.info = entry.info,
-                                            .externalAttributes = entry.stored.empty() ? 0 : kArchiveAttribute,
+                                            .externalAttributes = entry.deflated ? kArchiveAttribute : 0,
                                             .localHeaderOffset = Narrow<std::uint32_t>(out.Position())});
         directoryOut.WriteArray(name);
 
         out.Write(ZipLocalHeader{.info = entry.info});
         out.WriteArray(name);
-        out.WriteBytes(entry.stored);
+        out.WriteBytes(entry.lead);
+        if (entry.deflated)
+            out.WriteBytes(*entry.deflated);
     }
 
     const ZipEndRecord end{.entriesOnDisk = count,

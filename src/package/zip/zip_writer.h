@@ -7,6 +7,7 @@
 #include "platform/bytes.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,11 @@ namespace zk {
 class ZipWriter {
 public:
     /// Deflates the bytes into a new entry. Raises ErrWrite for a name that is empty or taken.
-    void AddPart(std::u16string_view name, ByteSpan bytes);
+    void AddPart(std::u16string_view name, ByteSpan bytes) { AddPart(name, {}, bytes); }
+
+    /// The same for the bytes of `head` followed by those of `body`. Parts whose bodies are alike share one deflated
+    /// copy: a picture shown a thousand times is deflated once, even where each use has a head of its own.
+    void AddPart(std::u16string_view name, ByteSpan head, ByteSpan body);
 
     /// The same for the bytes that `write` gives to its sink.
     void AddPartFrom(std::u16string_view name, const std::function<void(const ByteSink&)>& write);
@@ -25,17 +30,26 @@ public:
     ByteBlock WriteArchive() const;
 
 private:
+    using Deflated = std::shared_ptr<const ByteBlock>;
+
     struct Entry {
         ZipEntryInfo info;
-        ByteBlock stored;
+        ByteBlock lead; ///< The head of the part, stored in blocks of the stream that `deflated` ends.
+        Deflated deflated;
+    };
+
+    struct DeflatedBody {
+        std::uint32_t size = 0;
+        Deflated bytes;
     };
 
     std::string NewEntryName(std::u16string_view name) const;
+    Deflated DeflateOnce(ByteSpan body, std::uint32_t checksum);
     std::size_t ComputeArchiveSize() const;
 
     Compressor compressor_;
     std::map<std::string, Entry> entries_;
-    std::map<std::uint32_t, const Entry*> byChecksum_; ///< Of those that AddPart made.
+    std::map<std::uint32_t, DeflatedBody> byChecksum_; ///< The bodies that AddPart deflated, by their checksum.
 };
 
 } // namespace zk

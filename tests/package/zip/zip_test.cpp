@@ -157,6 +157,39 @@ TEST(ZipWriting, LaysEntriesOutInNameOrder)
     EXPECT_EQ(central.externalAttributes.Get(), 0x20u);
 }
 
+TEST(ZipWriting, PartsThatDifferOnlyInTheirHeadShareOneDeflatedBody)
+{
+    ByteBlock body;
+    for (std::uint32_t i = 0; i < 100000; ++i)
+        body.push_back(static_cast<std::uint8_t>(i * i % 251));
+    const std::string longHead(70000, 'h');
+    const std::pair<const char16_t*, std::string> heads[] = {{u"a", ""}, {u"b", "head"}, {u"c", longHead}};
+    ZipWriter writer;
+    for (const auto& [name, head] : heads)
+        writer.AddPart(name, ToBytes(head), body);
+    writer.AddPart(u"d", ToBytes("only a head"), {});
+    const ByteBlock bytes = writer.WriteArchive();
+
+    ZipPackage zip;
+    ASSERT_TRUE(zip.OpenFromMemory(bytes));
+    for (const auto& [name, head] : heads) {
+        ByteBlock whole = ToBytes(head);
+        whole.insert(whole.end(), body.begin(), body.end());
+        EXPECT_EQ(zip.FindPart(name)->GetData(), whole);
+    }
+    EXPECT_EQ(zip.FindPart(u"d")->GetData(), ToBytes("only a head"));
+
+    // The entries follow each other in name order. A stored block costs five bytes and holds at most 65535.
+    ByteReader in(bytes);
+    std::vector<std::uint32_t> sizes;
+    for (std::size_t entry = 0; entry < std::size(heads); ++entry) {
+        const auto local = in.Read<ZipLocalHeader>();
+        in.Skip(local.info.nameLength + local.info.compressedSize);
+        sizes.push_back(local.info.compressedSize);
+    }
+    EXPECT_THAT(sizes, testing::ElementsAre(sizes[0], sizes[0] + 5 + 4, sizes[0] + 10 + longHead.size()));
+}
+
 TEST(ZipWriting, RefusesWhatAnArchiveCannotHold)
 {
     ZipWriter writer;

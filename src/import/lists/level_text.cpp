@@ -77,8 +77,11 @@ std::u16string_view BeforePlaceholders(std::u16string_view text)
 
 void AnalyzeLevelText(ListLevel& level, std::size_t index, StringList& names)
 {
-    if (level.format == HostListKind::kBullet)
+    // Legal numbering shows numbers in decimal; a bullet has none, and would otherwise lose its character.
+    if (level.format == HostListKind::kBullet) {
+        level.legal = false;
         return;
+    }
     level.start = std::max(level.start, 1);
     if (!LocateOwnNumber(level, index)) {
         level.format = HostListKind::kBullet;

@@ -133,6 +133,19 @@ TEST(ListLabels, ABulletTakesTheLevelsFontWhileTheTextKeepsItsOwn)
     EXPECT_EQ(stream.RunWith(u"item").format.height, -200);
 }
 
+TEST(ListLabels, LegalNumberingMakesNumbersDecimalAndLeavesBulletsAlone)
+{
+    const std::string legal = "<w:isLgl/>";
+    const auto stream =
+        Import(Docx(Item(1, 0) + Item(1, 1))
+                   .Numbering(List(1, Level(0, "upperRoman", "%1.", legal) + Level(1, "bullet", "-", legal))));
+
+    EXPECT_EQ(stream.paragraphs[0].label.kind, HostListKind::kDecimal);
+    EXPECT_EQ(stream.paragraphs[1].label.kind, HostListKind::kBullet);
+    EXPECT_EQ(stream.paragraphs[1].label.bullet, u'-');
+    EXPECT_EQ(stream.text, u"item\nitem\n");
+}
+
 TEST(ListLabels, ALevelThatShowsNothingLeavesItsTextAndSuffix)
 {
     const auto stream = Import(Docx(Item(1, 0, "a") + Item(1, 1, "b") + Item(1, 2, "c"))

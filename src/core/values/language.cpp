@@ -3,16 +3,42 @@
 #include "core/text/numbers.h"
 #include "platform/locale_names.h"
 
+#include <array>
+#include <string>
 #include <utility>
 
 namespace zk {
+namespace {
+
+/// A document names the same few languages on run after run, and the system is slow to look a name up: the last few
+/// answers are kept for each thread.
+std::uint32_t LcidOfName(std::u16string_view name)
+{
+    struct Answer {
+        std::u16string name;
+        std::uint32_t lcid = 0;
+    };
+    thread_local std::array<Answer, 8> recent;
+    thread_local std::size_t oldest = 0;
+
+    for (const Answer& answer : recent) {
+        if (answer.name == name)
+            return answer.lcid;
+    }
+    Answer& answer = recent[std::exchange(oldest, (oldest + 1) % recent.size())];
+    answer.lcid = platform::LcidFromLocaleName(name);
+    answer.name = name;
+    return answer.lcid;
+}
+
+} // namespace
 
 std::optional<LanguageId> ParseLanguageId(std::u16string_view text)
 {
     if (const auto hex = ParseHexDigits(text, 2 * sizeof(LanguageId)))
         return static_cast<LanguageId>(*hex);
     const auto number = ParseUInt32(text);
-    const auto language = static_cast<LanguageId>(number ? *number : platform::LcidFromLocaleName(text));
+    const auto language = static_cast<LanguageId>(number ? *number : LcidOfName(text));
     return language == 0 ? std::nullopt : std::optional(language);
 }
 

@@ -4,30 +4,35 @@
 #include "platform/locale_names.h"
 
 #include <array>
-#include <string>
 #include <utility>
 
 namespace zk {
 namespace {
 
 /// A document names the same few languages on run after run, and the system is slow to look a name up: the last few
-/// answers are kept for each thread.
+/// answers are kept for each thread. Longer names, which no locale has, are looked up each time.
 std::uint32_t LcidOfName(std::u16string_view name)
 {
+    constexpr std::size_t kLongestKept = 160;
     struct Answer {
-        std::u16string name;
+        std::array<char16_t, kLongestKept> name;
+        std::size_t length = 0;
         std::uint32_t lcid = 0;
+
+        std::u16string_view Name() const { return {name.data(), length}; }
     };
-    thread_local std::array<Answer, 8> recent;
+    thread_local std::array<Answer, 8> recent{};
     thread_local std::size_t oldest = 0;
 
+    if (name.size() > kLongestKept)
+        return platform::LcidFromLocaleName(name);
     for (const Answer& answer : recent) {
-        if (answer.name == name)
+        if (answer.Name() == name)
             return answer.lcid;
     }
     Answer& answer = recent[std::exchange(oldest, (oldest + 1) % recent.size())];
     answer.lcid = platform::LcidFromLocaleName(name);
-    answer.name = name;
+    answer.length = name.copy(answer.name.data(), answer.name.size());
     return answer.lcid;
 }
 

@@ -128,6 +128,8 @@ public:
 
     void Serialize()
     {
+        if (layout_ == Layout::kIndented)
+            PayForIndentation();
         out_.Put(kXmlDeclaration);
         for (std::uint32_t node = kRoot; node != kNoLink;) {
             WriteOpenTag(node);
@@ -145,6 +147,36 @@ public:
     }
 
 private:
+    /// Deep indentation can make the text many times larger than the tree. It is paid for before a byte is written, so
+    /// that a tree too deep for the budget fails at once instead of after most of its text has been deflated.
+    void PayForIndentation() const
+    {
+        std::uint64_t cost = 0;
+        std::size_t depth = 0;
+        for (std::uint32_t node = kRoot; node != kNoLink;) {
+            if (const std::uint32_t child = tree_.nodes_[node].firstChild; child != kNoLink) {
+                cost += CostOfLineBreak(++depth);
+                node = child;
+                continue;
+            }
+            for (; tree_.nodes_[node].next == kNoLink && node != kRoot; node = tree_.nodes_[node].parent)
+                cost += CostOfLineBreak(--depth);
+            if (node == kRoot)
+                break;
+            cost += CostOfLineBreak(depth);
+            node = tree_.nodes_[node].next;
+        }
+        if (tree_.budget_)
+            tree_.budget_->Spend(cost);
+    }
+
+    static std::size_t LineBreakLength(std::size_t depth) { return std::min(1 + depth, kLineBreak.size()); }
+
+    static std::size_t CostOfLineBreak(std::size_t depth)
+    {
+        return std::max(LineBreakLength(depth), kFreeLength) - kFreeLength;
+    }
+
     /// Closes the ancestors that end with this node, and returns the node that comes next.
     std::uint32_t AdvanceFrom(std::uint32_t node)
     {
@@ -236,9 +268,7 @@ private:
     {
         if (layout_ != Layout::kIndented)
             return;
-        const std::size_t length = std::min(1 + depth_, kLineBreak.size());
-        tree_.SpendIfLong(length);
-        out_.Put({kLineBreak.data(), length});
+        out_.Put({kLineBreak.data(), LineBreakLength(depth_)});
     }
 
     const CQevDomTree& tree_;

@@ -139,9 +139,11 @@ private:
     /// Gives the node's property the end of `values_`, from `offset` on, as its value.
     void SetProperty(std::uint32_t node, NameToken name, std::size_t offset);
 
+    /// What a value or a line may take before it is charged.
+    static constexpr std::size_t kFreeLength = 64;
+
     void SpendIfLong(std::size_t length) const
     {
-        constexpr std::size_t kFreeLength = 64;
         if (length > kFreeLength && budget_)
             budget_->Spend(length - kFreeLength);
     }

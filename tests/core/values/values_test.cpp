@@ -180,9 +180,12 @@ TEST(Languages, NamesAndIdsAreThoseOfWindows)
     const std::pair<std::u16string_view, LanguageId> kLanguages[] = {
         {u"en-US", 0x0409}, {u"de-CH", 0x0807}, {u"es-ES_tradnl", 0x040A}, {u"zh-CN", 0x0804},      {u"zh-TW", 0x0404},
         {u"es-ES", 0x0C0A}, {u"ar-SA", 0x0401}, {u"nb-NO", 0x0414},        {u"sr-Latn-RS", 0x241A}, {u"he-IL", 0x040D}};
-    for (const auto& [name, id] : kLanguages) {
-        EXPECT_EQ(ParseLanguageId(name), id) << ToUtf8(name);
-        EXPECT_EQ(LocaleNameFromLcid(id), name) << ToUtf8(name);
+    // Twice, as the answers for names are kept: more of them than are kept, so that the first ones were replaced.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [name, id] : kLanguages) {
+            EXPECT_EQ(ParseLanguageId(name), id) << ToUtf8(name);
+            EXPECT_EQ(LocaleNameFromLcid(id), name) << ToUtf8(name);
+        }
     }
     ExpectParses(ParseLanguageId, {{u"0407", 0x0407},
                                    {u"1033", 0x1033},

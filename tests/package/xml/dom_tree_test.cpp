@@ -105,5 +105,32 @@ TEST(DomTree, WritesAHundredThousandLevels)
     EXPECT_EQ(Xml(tree.Serialize(Layout::kCompact)).Root().EndIndex(), 100'000u);
 }
 
+TEST(DomTree, PaysForDeepIndentationBeforeWritingAnything)
+{
+    // A line break with its tabs is free up to 64 characters, and has at most 254 tabs. Down a chain of 1000 levels,
+    // the lines going in cost 1 + ... + 190 + 747 * 191 and those coming out 1 + ... + 190 + 746 * 191.
+    constexpr std::uint64_t kCost = 2 * (190 * 191 / 2) + (747 + 746) * 191;
+    for (const std::uint64_t left : {kCost, kCost - 1}) {
+        Budget budget;
+        budget.Spend(Budget::kBase - left);
+        CQevDomTree tree(nullptr, &budget);
+        CQevDomNode node = tree.CreateRoot(w::r);
+        for (int level = 0; level < 1000; ++level)
+            node = node.AddChild(w::r);
+
+        std::size_t written = 0;
+        const auto serialize = [&] {
+            tree.Serialize(Layout::kIndented, [&](ByteSpan piece) { written += piece.size(); });
+        };
+        if (left == kCost) {
+            serialize();
+            EXPECT_FALSE(budget.SpendIfAmple(1));
+        } else {
+            EXPECT_THROW(serialize(), exception);
+            EXPECT_EQ(written, 0u);
+        }
+    }
+}
+
 } // namespace
 } // namespace zk::test

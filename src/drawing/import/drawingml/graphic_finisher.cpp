@@ -35,10 +35,14 @@ void EmitAnchored(CFIShape& shape)
     shape.emitted = shape.object;
 }
 
+/// The shape lives on as its XML. Its outline, whose points take several times the room of their text, is not needed
+/// any more, and is let go instead of being kept with the shape until the end of the document.
 void StoreAsDrawing(CFIShape& shape)
 {
     shape.object->controlData = std::make_shared<const ByteBlock>(SerializeShapeXml(shape));
     shape.SetKind(ObjectKind::kDrawing);
+    if (shape.shape)
+        shape.shape->spPr.geometry = {};
 }
 
 /// The members will lie in the space of the group's own transform.

@@ -90,6 +90,26 @@ TEST(ShapeXml, CustomGeometryIsKeptButForWhatIsIncomplete)
               "<a:close/></a:path></a:pathLst></a:custGeom>");
 }
 
+TEST(ShapeXml, EachMemberOfAGroupKeepsItsOwnOutline)
+{
+    const auto outline = [](int x) {
+        return Xfrm(x, 0, 5, 5) + "<a:custGeom><a:pathLst><a:path w='9' h='9'><a:moveTo><a:pt x='" + std::to_string(x) +
+               "' y='0'/></a:moveTo><a:close/></a:path></a:pathLst></a:custGeom>";
+    };
+    const std::string group = "<wpg:wgp><wpg:grpSpPr><a:xfrm>" + OffsetAndExtent(0, 0, 20, 20) +
+                              OffsetAndExtent(0, 0, 20, 20, true) + "</a:xfrm></wpg:grpSpPr>" + ShapeXml(outline(1)) +
+                              ShapeXml(outline(2)) + "</wpg:wgp>";
+    const auto stream = ImportBody(Between(InlineDrawing(group)));
+
+    for (std::size_t member = 0; member < 2; ++member) {
+        const InlineObject& object = stream.blocks.at(0).objects.at(member);
+        ASSERT_EQ(object.head.kind, ObjectKind::kDrawing);
+        ByteReader in(object.data.Bytes());
+        const auto head = in.Read<ControlHead>();
+        EXPECT_EQ(Xml(in.Take(head.dataLength)).Value("//a:moveTo/a:pt/@x"), std::to_string(member + 1));
+    }
+}
+
 TEST(ShapeXml, StyleSuppliesWhatTheShapeLeavesOpen)
 {
     const std::string theme =

@@ -28,6 +28,7 @@ void MainTextImporter::ReadContent()
 
     sections_.MakeCurrent(0);
     builder_.BeginSection(sections_.Current().number);
+    builder_.ReserveText(part_->Root().Text().size());
     passes_.ReadContent(*part_);
     part_.reset();
     textBoxes_.ImportTextBoxes(StoryKind::kMainTextBox, document_.blocks);

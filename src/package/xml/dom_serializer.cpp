@@ -57,6 +57,17 @@ public:
                                      text.size());
     }
 
+    /// The first `length` characters of `text`. Copying all of an array of fixed size costs less than a copy of a
+    /// length that is only known now, which compilers make into a slow string instruction.
+    template <std::size_t kSize>
+    void PutStart(const std::array<char, kSize>& text, std::size_t length)
+    {
+        if (kSize > buffer_.size() - used_)
+            return Put({text.data(), length});
+        std::char_traits<char>::copy(buffer_.data() + used_, text.data(), kSize);
+        used_ += length;
+    }
+
     void Flush() { sink_(BytesOfArray(std::string_view(buffer_.data(), std::exchange(used_, 0)))); }
 
 private:
@@ -238,7 +249,7 @@ private:
             return;
         const std::size_t length = std::min(1 + depth_, kLineBreak.size());
         tree_.SpendIfLong(length);
-        out_.Put({kLineBreak.data(), length});
+        out_.PutStart(kLineBreak, length);
     }
 
     const CQevDomTree& tree_;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <memory>
 #include <vector>
 
 namespace zk {
@@ -40,6 +42,35 @@ public:
 
 private:
     std::array<std::string, kNamespaceCount> texts_;
+};
+
+/// The qualified name of each element and attribute, made when it is first written.
+class QualifiedNames {
+public:
+    explicit QualifiedNames(const Qualifiers& qualifiers) : qualifiers_(qualifiers) {}
+
+    std::string_view Of(NameToken name)
+    {
+        const auto space = ToUnderlying(name.Namespace());
+        const auto local = ToUnderlying(name.Local());
+        if (space >= kNamespaceCount || local >= std::tuple_size_v<Texts>) // Either part is then empty.
+            return space >= kNamespaceCount ? LocalNameText(name.Local()) : qualifiers_.Of(name.Namespace());
+        std::unique_ptr<Texts>& texts = tables_[space];
+        if (!texts)
+            texts = std::make_unique<Texts>();
+        std::string_view& text = (*texts)[local];
+        if (text.empty())
+            text =
+                made_.emplace_back(std::string(qualifiers_.Of(name.Namespace())).append(LocalNameText(name.Local())));
+        return text;
+    }
+
+private:
+    using Texts = std::array<std::string_view, ToUnderlying(LocalName::kUnknown) + 1>;
+
+    const Qualifiers& qualifiers_;
+    std::array<std::unique_ptr<Texts>, kNamespaceCount> tables_;
+    std::deque<std::string> made_; ///< Behind the views, which a deque leaves in place as it grows.
 };
 
 /// Gathers many short pieces into few long ones for a sink.
@@ -237,11 +268,7 @@ private:
         out_.Put('>');
     }
 
-    void WriteName(NameToken name)
-    {
-        out_.Put(qualifiers_.Of(name.Namespace()));
-        out_.Put(LocalNameText(name.Local()));
-    }
+    void WriteName(NameToken name) { out_.Put(names_.Of(name)); }
 
     void BreakLine()
     {
@@ -257,6 +284,7 @@ private:
     Output out_;
     Qualifiers qualifiers_;
     PrefixScope scope_{qualifiers_};
+    QualifiedNames names_{qualifiers_};
     std::size_t depth_ = 0;
     std::string_view text_; ///< Of the element whose start tag was written last.
 };

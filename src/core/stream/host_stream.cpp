@@ -9,12 +9,18 @@ namespace {
 /// Stands between the blocks and objects and the document data.
 constexpr U32 kEndOfContent = 0;
 
-/// Room for the text, fields and objects and a quarter more, so that a stream is seldom copied as it grows.
+/// Room for the text, records, fields and objects and a quarter more, so that a stream is seldom copied as it grows.
 std::size_t ExpectedSize(std::span<const HostBlock* const> blocks)
 {
     std::uint64_t size = 0;
     for (const HostBlock* block : blocks) {
         size += block->text.size() * sizeof(char16_t);
+        size += block->runs.size() * sizeof(HostRun) + block->fonts.size() * sizeof(HostFont);
+        size += block->paragraphs.size() * sizeof(HostParagraph);
+        size += block->paragraphFormats.size() * sizeof(HostParagraphFormat);
+        size += block->cellFormats.size() * sizeof(HostCellFormat);
+        for (const HostTableRecord& table : block->tables)
+            size += table.cells.size() * sizeof(HostTableCell);
         for (const HostField& field : block->fields)
             size += field.data.size() * sizeof(char16_t);
         for (const InlineObject& object : block->objects)

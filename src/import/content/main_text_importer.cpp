@@ -28,6 +28,9 @@ void MainTextImporter::ReadContent()
 
     sections_.MakeCurrent(0);
     builder_.BeginSection(sections_.Current().number);
+    // The character data, and about one mark, tab or symbol for each element.
+    const XmlElement root = part_->Root();
+    builder_.ReserveText(root.Text().size() + (root.EndIndex() - root.Index()));
     passes_.ReadContent(*part_);
     part_.reset();
     textBoxes_.ImportTextBoxes(StoryKind::kMainTextBox, document_.blocks);

@@ -31,6 +31,9 @@ public:
     void Append(char16_t unit) { story_.text.push_back(unit); }
     void Append(std::u16string_view text) { story_.text.append(text); }
 
+    /// Makes room for about this much text, so that a long story is not copied as it grows.
+    void ReserveText(std::size_t length) { story_.text.reserve(length); }
+
     /// Removes whole paragraphs with all that is anchored in them; anything else raises ErrInternal. The time is that
     /// of the text from the first range on, so gather the ranges of a table into one deletion. Tables that were added
     /// must lie before it.

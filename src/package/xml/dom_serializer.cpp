@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <memory>
 #include <vector>
 
 namespace zk {
@@ -42,6 +44,35 @@ private:
     std::array<std::string, kNamespaceCount> texts_;
 };
 
+/// The qualified name of each element and attribute, made when it is first written.
+class QualifiedNames {
+public:
+    explicit QualifiedNames(const Qualifiers& qualifiers) : qualifiers_(qualifiers) {}
+
+    std::string_view Of(NameToken name)
+    {
+        const auto space = ToUnderlying(name.Namespace());
+        const auto local = ToUnderlying(name.Local());
+        if (space >= kNamespaceCount || local >= std::tuple_size_v<Texts>) // Either part is then empty.
+            return space >= kNamespaceCount ? LocalNameText(name.Local()) : qualifiers_.Of(name.Namespace());
+        std::unique_ptr<Texts>& texts = tables_[space];
+        if (!texts)
+            texts = std::make_unique<Texts>();
+        std::string_view& text = (*texts)[local];
+        if (text.empty())
+            text =
+                made_.emplace_back(std::string(qualifiers_.Of(name.Namespace())).append(LocalNameText(name.Local())));
+        return text;
+    }
+
+private:
+    using Texts = std::array<std::string_view, ToUnderlying(LocalName::kUnknown) + 1>;
+
+    const Qualifiers& qualifiers_;
+    std::array<std::unique_ptr<Texts>, kNamespaceCount> tables_;
+    std::deque<std::string> made_; ///< Behind the views, which a deque leaves in place as it grows.
+};
+
 /// Gathers many short pieces into few long ones for a sink.
 class Output {
 public:
@@ -55,6 +86,17 @@ public:
             return FlushAndPass(text);
         std::char_traits<char>::copy(buffer_.data() + std::exchange(used_, used_ + text.size()), text.data(),
                                      text.size());
+    }
+
+    /// The first `length` characters of `text`. Copying all of an array of fixed size costs less than a copy of a
+    /// length that is only known now, which compilers make into a slow string instruction.
+    template <std::size_t kSize>
+    void PutStart(const std::array<char, kSize>& text, std::size_t length)
+    {
+        if (kSize > buffer_.size() - used_)
+            return Put({text.data(), length});
+        std::char_traits<char>::copy(buffer_.data() + used_, text.data(), kSize);
+        used_ += length;
     }
 
     void Flush() { sink_(BytesOfArray(std::string_view(buffer_.data(), std::exchange(used_, 0)))); }
@@ -258,17 +300,13 @@ private:
         out_.Put('>');
     }
 
-    void WriteName(NameToken name)
-    {
-        out_.Put(qualifiers_.Of(name.Namespace()));
-        out_.Put(LocalNameText(name.Local()));
-    }
+    void WriteName(NameToken name) { out_.Put(names_.Of(name)); }
 
     void BreakLine()
     {
         if (layout_ != Layout::kIndented)
             return;
-        out_.Put({kLineBreak.data(), LineBreakLength(depth_)});
+        out_.PutStart(kLineBreak, LineBreakLength(depth_));
     }
 
     const CQevDomTree& tree_;
@@ -276,6 +314,7 @@ private:
     Output out_;
     Qualifiers qualifiers_;
     PrefixScope scope_{qualifiers_};
+    QualifiedNames names_{qualifiers_};
     std::size_t depth_ = 0;
     std::string_view text_; ///< Of the element whose start tag was written last.
 };

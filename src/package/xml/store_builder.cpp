@@ -15,9 +15,12 @@ constexpr std::size_t kMaxDeclaredCharactersInScope = 32 * 1024;
 /// Its record, and the walks over it.
 constexpr std::uint64_t kElementCost = 64;
 
-/// What WordprocessingML spends on each, roughly; it only saves growing the arrays.
-constexpr std::size_t kCharactersPerElement = 32;
+/// What WordprocessingML spends on each, roughly; it only saves growing the arrays, whose copies would cost more than
+/// the room that stays unused.
+constexpr std::size_t kCharactersPerElement = 20;
 constexpr std::size_t kCharactersPerAttribute = 48;
+constexpr std::size_t kCharactersPerText = 2;
+constexpr std::size_t kCharactersPerValue = 8;
 
 /// No count exceeds the length of the text, which the parser has checked.
 template <class Container>
@@ -41,6 +44,8 @@ void StoreBuilder::Begin(std::size_t expectedCharacters)
     store_->spellings = {spellings_, &spellings_->Texts()};
     store_->elements.reserve(expectedCharacters / kCharactersPerElement);
     store_->attributes.reserve(expectedCharacters / kCharactersPerAttribute);
+    store_->text.reserve(expectedCharacters / kCharactersPerText);
+    store_->values.reserve(expectedCharacters / kCharactersPerValue);
 
     for (const HiddenBinding& hidden : hidden_)
         bindings_[hidden.prefix].reset();

@@ -6,6 +6,7 @@
 #include "core/text/code_pages.h"
 #include "core/text/numbers.h"
 #include "package/xml/store_builder.h"
+#include "platform/crypto.h"
 
 #include <expat.h>
 
@@ -43,6 +44,19 @@ bool DescribeEncoding(std::u16string_view name, XML_Encoding& encoding)
         return false;
     std::ranges::copy(*units, encoding.map);
     return true;
+}
+
+/// expat salts its hashes against crafted names; drawing the salt anew for every text costs a system call, which
+/// the many short stored texts of an export would pay each time. Zero lets expat draw its own.
+unsigned long DrawHashSalt()
+{
+    std::array<std::uint8_t, sizeof(unsigned long)> bytes{};
+    if (!platform::GenRandomBytes(bytes))
+        return 0;
+    unsigned long salt = 0;
+    for (const std::uint8_t byte : bytes)
+        salt = salt << CHAR_BIT | byte;
+    return salt;
 }
 
 } // namespace
@@ -93,6 +107,8 @@ private:
     {
         XML_Parser expat = expat_.get();
         XML_ParserReset(expat, nullptr);
+        if (salt_ != 0)
+            XML_SetHashSalt(expat, salt_);
         if (XML_SetEncoding(expat, reinterpret_cast<const XML_Char*>(encoding)) != XML_STATUS_OK)
             ThrowBadAlloc();
         XML_SetUserData(expat, this);
@@ -160,6 +176,7 @@ private:
 
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> expat_{XML_ParserCreate(nullptr), XML_ParserFree};
     StoreBuilder builder_;
+    unsigned long salt_ = DrawHashSalt();
     ErrorCode error_ = Success;
     bool progressed_ = false;
 };

@@ -14,14 +14,14 @@ PackageOutput::PackageOutput(QZ_File file, QZ_Memory* handle, std::uint32_t* siz
     Require(file != QZ_NO_FILE || !platform::IsBadWriteRange(handle, sizeof(*handle)), ErrWrite);
 }
 
-void PackageOutput::Deliver(ByteSpan package) const
+void PackageOutput::Deliver(GlobalMem package) const
 {
-    const auto size = Narrow<std::uint32_t>(package.size(), ErrWrite);
+    const auto size = Narrow<std::uint32_t>(package.Size(), ErrWrite);
     if (file_ == QZ_NO_FILE) {
-        *handle_ = GlobalMem::FromBytes(package).HandOver();
+        *handle_ = package.HandOver();
     } else {
         Require(platform::TruncateAtPosition(file_), ErrWrite);
-        WriteFileExact(file_, package, ErrWrite);
+        WriteFileExact(file_, package.Lock(), ErrWrite);
     }
     if (!platform::IsBadWriteRange(size_, sizeof(*size_)))
         *size_ = size;

@@ -18,7 +18,6 @@ uint32_t QZ_CALL QZ_Export(QZ_Memory document, QZ_File file, QZ_Memory* package,
         zk::Require(!settings || !zk::platform::IsBadReadRange(settings, sizeof(*settings)), zk::ErrInternal);
 
         zk::FilterExportExtensions extensions;
-        const zk::ByteBlock archive = zk::CExport(stream, settings, extensions).RunExport();
-        output.Deliver(archive);
+        output.Deliver(zk::CExport(stream, settings, extensions).RunExport());
     });
 }

@@ -137,14 +137,14 @@ void CQevPackagePart::Save(ZipWriter& archive) const
         AddXmlEntry(archive, EntryName(name_), tree_);
 }
 
-ByteBlock CQevPackage::SavePackage()
+GlobalMem CQevPackage::SavePackage()
 {
     ZipWriter archive;
     archive.AddPart(kContentTypesEntryName, BuildContentTypes());
     SaveRelationships(archive);
     for (; !parts_.empty(); parts_.pop_front())
         parts_.front().Save(archive);
-    return archive.WriteArchive();
+    return archive.SaveToGlobal();
 }
 
 ByteBlock CQevPackage::BuildContentTypes() const

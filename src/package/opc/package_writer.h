@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/budget.h"
+#include "core/global_mem.h"
 #include "package/opc/content_type.h"
 #include "package/opc/relationship_type.h"
 #include "package/xml/dom_tree.h"
@@ -112,8 +113,9 @@ public:
 
     /// The archive with the content types, every relationships part and every part. Raises ErrWrite when two parts
     /// have one name or a part has no content.
-    /// Each part is destroyed once it is saved, to make room for the archive.
-    ByteBlock SavePackage();
+    /// Each part is destroyed once it is saved, to make room for the archive, which is written straight into the
+    /// block of global memory that goes to the host.
+    GlobalMem SavePackage();
 
 private:
     ByteBlock BuildContentTypes() const;

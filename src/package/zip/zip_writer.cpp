@@ -5,11 +5,44 @@
 #include "core/text/utf8.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zk {
 namespace {
 
 constexpr std::uint32_t kArchiveAttribute = 0x20;
+
+/// Fills a span of a size known in advance, front to back.
+class ArchiveOut {
+public:
+    explicit ArchiveOut(std::span<std::uint8_t> destination) : destination_(destination) {}
+
+    std::size_t Position() const { return position_; }
+    bool Full() const { return position_ == destination_.size(); }
+
+    void WriteBytes(ByteSpan bytes)
+    {
+        Require(bytes.size() <= destination_.size() - position_, ErrInternal);
+        std::ranges::copy(bytes, destination_.begin() + static_cast<std::ptrdiff_t>(position_));
+        position_ += bytes.size();
+    }
+
+    template <StoredRecord T>
+    void Write(const T& record)
+    {
+        WriteBytes(BytesOf(record));
+    }
+
+    template <std::ranges::contiguous_range Range>
+    void WriteArray(const Range& items)
+    {
+        WriteBytes(BytesOfArray(items));
+    }
+
+private:
+    std::span<std::uint8_t> destination_;
+    std::size_t position_ = 0;
+};
 
 } // namespace
 
@@ -75,27 +108,35 @@ std::string ZipWriter::NewEntryName(std::u16string_view name) const
     return utf8Name;
 }
 
-std::size_t ZipWriter::ComputeArchiveSize() const
+std::uint32_t ZipWriter::ComputeArchiveSize() const
 {
+    if (entries_.empty())
+        return 0;
+    Require(std::in_range<std::uint16_t>(entries_.size()), ErrWrite);
     std::uint64_t size = sizeof(ZipEndRecord);
     for (const auto& [name, entry] : entries_)
         size += sizeof(ZipLocalHeader) + sizeof(ZipCentralHeader) + 2 * name.size() + entry.info.compressedSize;
     return Narrow<std::uint32_t>(size, ErrWrite);
 }
 
-ByteBlock ZipWriter::WriteArchive() const
+void ZipWriter::WriteArchive(std::span<std::uint8_t> destination) const
 {
-    const auto count = Narrow<std::uint16_t>(entries_.size(), ErrWrite);
-    ByteBlock archive;
-    archive.reserve(ComputeArchiveSize());
-    ByteWriter out(archive);
+    const std::uint32_t size = ComputeArchiveSize();
+    Require(size <= destination.size(), ErrInternal);
+    if (size == 0)
+        return;
 
-    ByteBlock directory;
-    ByteWriter directoryOut(directory);
+    std::size_t directoryOffset = 0;
+    for (const auto& [name, entry] : entries_)
+        directoryOffset += sizeof(ZipLocalHeader) + name.size() + entry.info.compressedSize;
+
+    // The local headers with their data from the start, and the directory after them, in one pass over the entries.
+    ArchiveOut out(destination.first(directoryOffset));
+    ArchiveOut directoryOut(destination.subspan(directoryOffset, size - directoryOffset));
     for (const auto& [name, entry] : entries_) {
         directoryOut.Write(ZipCentralHeader{.info = entry.info,
                                             .externalAttributes = entry.deflated ? kArchiveAttribute : 0,
-                                            .localHeaderOffset = Narrow<std::uint32_t>(out.Position())});
+                                            .localHeaderOffset = static_cast<std::uint32_t>(out.Position())});
         directoryOut.WriteArray(name);
 
         out.Write(ZipLocalHeader{.info = entry.info});
@@ -105,12 +146,26 @@ ByteBlock ZipWriter::WriteArchive() const
             out.WriteBytes(*entry.deflated);
     }
 
-    const ZipEndRecord end{.entriesOnDisk = count,
-                           .entries = count,
-                           .directorySize = Narrow<std::uint32_t>(directory.size()),
-                           .directoryOffset = Narrow<std::uint32_t>(out.Position())};
-    out.WriteBytes(directory);
-    out.Write(end);
+    const auto count = static_cast<std::uint16_t>(entries_.size());
+    directoryOut.Write(ZipEndRecord{.entriesOnDisk = count,
+                                    .entries = count,
+                                    .directorySize = static_cast<std::uint32_t>(directoryOut.Position()),
+                                    .directoryOffset = static_cast<std::uint32_t>(directoryOffset)});
+    Require(out.Full() && directoryOut.Full(), ErrInternal);
+}
+
+ByteBlock ZipWriter::WriteArchive() const
+{
+    ByteBlock archive(ComputeArchiveSize());
+    WriteArchive(archive);
+    return archive;
+}
+
+GlobalMem ZipWriter::SaveToGlobal() const
+{
+    GlobalMem archive = GlobalMem::FromSize(ComputeArchiveSize());
+    WriteArchive(archive.Lock());
+    archive.Unlock();
     return archive;
 }
 

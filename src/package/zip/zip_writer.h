@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/byte_sink.h"
+#include "core/global_mem.h"
 #include "package/zip/compression.h"
 #include "package/zip/zip_records.h"
 #include "platform/bytes.h"
@@ -26,8 +27,19 @@ public:
     /// The same for the bytes that `write` gives to its sink.
     void AddPartFrom(std::u16string_view name, const std::function<void(const ByteSink&)>& write);
 
-    /// The archive, with its entries in the order of their names.
+    /// The exact size of the archive that WriteArchive writes; 0 for an archive without entries.
+    std::uint32_t ComputeArchiveSize() const;
+
+    /// Writes the archive, with its entries in the order of their names, at the start of `destination`, which holds
+    /// at least ComputeArchiveSize() bytes.
+    void WriteArchive(std::span<std::uint8_t> destination) const;
+
+    /// The archive in a byte block of its size.
     ByteBlock WriteArchive() const;
+
+    /// The archive written straight into one block of global memory of its size, the only copy of it that is ever
+    /// made; no block for an archive without entries. Raises the allocation failure.
+    GlobalMem SaveToGlobal() const;
 
 private:
     using Deflated = std::shared_ptr<const ByteBlock>;
@@ -45,7 +57,6 @@ private:
 
     std::string NewEntryName(std::u16string_view name) const;
     Deflated DeflateOnce(ByteSpan body, std::uint32_t checksum);
-    std::size_t ComputeArchiveSize() const;
 
     Compressor compressor_;
     std::map<std::string, Entry> entries_;

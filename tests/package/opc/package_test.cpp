@@ -157,7 +157,8 @@ TEST(PackageWriter, SavesPartsTypesAndRelationshipsThatReadBack)
     for (const char16_t* address : {u"C:\\my pictures\\a.png", u"a.png", u"https://example.org/"})
         main.AddExternalRelationship(RelationshipType::kImage, address);
 
-    const ByteBlock archive = package.SavePackage();
+    GlobalMem block = package.SavePackage();
+    const ByteSpan archive = block.Lock();
     const XmlPackage saved(archive);
     EXPECT_THAT(saved.Names(),
                 ElementsAre("[Content_Types].xml", "_rels/.rels", "customXml/item.xml", "word/_rels/document.xml.rels",
@@ -171,7 +172,7 @@ TEST(PackageWriter, SavesPartsTypesAndRelationshipsThatReadBack)
                 ElementsAre("file:///C:\\my%20pictures\\a.png", "a.png", "https://example.org/"));
     EXPECT_EQ(saved.Bytes(saved.TargetOf("rId00007")), picture);
 
-    Opened reread(archive);
+    Opened reread({archive.begin(), archive.end()});
     EXPECT_EQ(reread.ParsePart(WellKnownPart::kMainDocument)->Root().Name(), w::document);
     EXPECT_EQ(reread.FindRelationshipById(u"rId123456")->type, RelationshipType::kCustomXml);
     EXPECT_EQ(reread.ContentTypeOfPart(u"word/media/a.png"), ContentType::kPng);

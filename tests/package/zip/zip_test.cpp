@@ -190,6 +190,30 @@ TEST(ZipWriting, PartsThatDifferOnlyInTheirHeadShareOneDeflatedBody)
     EXPECT_THAT(sizes, testing::ElementsAre(sizes[0], sizes[0] + 5 + 4, sizes[0] + 10 + longHead.size()));
 }
 
+TEST(ZipWriting, WritesTheArchiveIntoOneBlockOfItsExactSize)
+{
+    ZipWriter writer;
+    EXPECT_EQ(writer.ComputeArchiveSize(), 0u);
+    EXPECT_FALSE(writer.SaveToGlobal()); // An archive without entries has no block.
+    EXPECT_TRUE(writer.WriteArchive().empty());
+
+    writer.AddPart(u"word/document.xml", ToBytes("<w:document/>"));
+    writer.AddPart(u"[Content_Types].xml", ToBytes("<Types/>"));
+    writer.AddPart(u"empty", {});
+    const ByteBlock bytes = writer.WriteArchive();
+    EXPECT_EQ(bytes.size(), writer.ComputeArchiveSize());
+    GlobalMem block = writer.SaveToGlobal();
+    EXPECT_EQ(block.Size(), bytes.size());
+    EXPECT_TRUE(std::ranges::equal(block.Lock(), bytes));
+
+    ZipPackage zip;
+    ASSERT_TRUE(zip.OpenFromMemory(bytes));
+    EXPECT_EQ(zip.FindPart(u"/word/document.xml")->GetData(), ToBytes("<w:document/>"));
+
+    ByteBlock tooSmall(bytes.size() - 1);
+    EXPECT_EQ(ErrorOf([&] { writer.WriteArchive(tooSmall); }), ErrInternal);
+}
+
 TEST(ZipWriting, RefusesWhatAnArchiveCannotHold)
 {
     ZipWriter writer;

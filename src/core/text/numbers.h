@@ -22,8 +22,8 @@ std::optional<std::int8_t> ParseInt8(std::u16string_view text);
 /// An optional "+", decimal digits, and nothing else.
 std::optional<std::uint32_t> ParseUnsigned(std::u16string_view text);
 
-/// The lenient reading: blanks and tabs, a sign, then as many digits as there are.
-/// It saturates, and is 0 for no number.
+/// The lenient reading: blanks and tabs, a sign, then as many digits as there are. It saturates, and is 0 for no
+/// number.
 std::int32_t ParseLeadingInt(std::u16string_view text);
 
 /// The same without a signed range; a negative number comes as its two's complement.

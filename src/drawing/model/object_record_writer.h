@@ -26,8 +26,8 @@ public:
     std::vector<InlineObject> WriteObjectRecords(const ObjectList& objects, const StringList& documentNames,
                                                  StringList& blockNames);
 
-    /// The record of the node's emitted object, shown at the size of the node's box.
-    /// `nameIndex` is that of its name among the block's strings.
+    /// The record of the node's emitted object, shown at the size of the node's box. `nameIndex` is that of its name
+    /// among the block's strings.
     std::optional<AnchoredObject> WriteAnchoredRecord(const CFIShape& shape, std::uint32_t nameIndex);
 
     /// The same for a page object. Its position is left 0.

@@ -112,9 +112,8 @@ public:
     }
 
     /// The archive with the content types, every relationships part and every part. Raises ErrWrite when two parts
-    /// have one name or a part has no content.
-    /// Each part is destroyed once it is saved, to make room for the archive, which is written straight into the
-    /// block of global memory that goes to the host.
+    /// have one name or a part has no content. Each part is destroyed once it is saved, to make room for the archive,
+    /// which is written straight into the block of global memory that goes to the host.
     GlobalMem SavePackage();
 
 private:

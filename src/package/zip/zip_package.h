@@ -29,8 +29,8 @@ private:
 
 class ZipPackage {
 public:
-    /// False when the bytes are no archive. They are not copied and must outlive this object.
-    /// An entry without a sound local header is left out.
+    /// False when the bytes are no archive. They are not copied and must outlive this object. An entry without a sound
+    /// local header is left out.
     bool OpenFromMemory(ByteSpan bytes);
 
     /// The entry of exactly this name, less one leading "/"; null when there is none.

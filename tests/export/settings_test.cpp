@@ -150,6 +150,17 @@ TEST(ExportProtection, AHashThatIsNotBase64GoesOutAsTheBytesThatOpenIt)
     EXPECT_EQ(VerifyPassword(u"secret", TextIn(imported.protectionString).value().c_str()), 1u);
 }
 
+TEST(ExportProtection, AHashWithoutSaltWritesNoSalt)
+{
+    ProtectionSettings protection = ParseProtectionString(ProtectionStringFromPassword(u"secret").value()).value();
+    protection.SetSaltText(u"");
+
+    const ByteBlock package = ExportProtected(WriteProtectionString(protection), QZ_PROTECT_TEXT_IS_STRING).package;
+    const Xml settings = XmlPackage(package).Part("word/settings.xml");
+    EXPECT_TRUE(settings.Has("//w:documentProtection/@w:hash"));
+    EXPECT_FALSE(settings.Has("//w:documentProtection/@w:salt"));
+}
+
 TEST(ExportProtection, ADocumentNeverGoesOutUnprotectedByAccident)
 {
     EXPECT_EQ(ExportProtected(u"not a protection string", QZ_PROTECT_TEXT_IS_STRING).code, ErrBadInput);

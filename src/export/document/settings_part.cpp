@@ -38,9 +38,11 @@ void WritePageBorderSettings(CQevDomNode settings, const SectionList& sections)
 }
 
 /// A hash or salt that a reader would refuse goes out as the bytes that the filter reads from it, which are those that
-/// a password is checked against; one that holds none is left out.
+/// a password is checked against; one that holds none is left out, as is an empty one.
 void WriteBase64Attribute(CQevDomNode node, NameToken name, const SecretText& text)
 {
+    if (text.Empty())
+        return;
     if (IsBase64Binary(text.Get())) {
         node.SetAttribute(name, text.Get());
         return;

@@ -20,7 +20,7 @@ CExport::CExport(ByteSpan stream, const HostSettings* settings, exp::ExportExten
     budget_.Spend(sections_.SizeOfHeadersFooters());
 }
 
-GlobalMem CExport::RunExport()
+SavedArchive CExport::RunExport()
 {
     WriteCoreProperties(parts_, document_.properties);
     WriteAppProperties(parts_, document_.properties);

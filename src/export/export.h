@@ -17,7 +17,7 @@ public:
     CExport(ByteSpan stream, const HostSettings* settings, exp::ExportExtensions& extensions);
 
     /// The finished package. To be called once.
-    GlobalMem RunExport();
+    SavedArchive RunExport();
 
 private:
     exp::HostDocument document_;

@@ -1,8 +1,6 @@
 #include "export/package_output.h"
 
 #include "core/file_io.h"
-#include "core/global_mem.h"
-#include "core/narrow.h"
 #include "platform/files.h"
 #include "platform/memory_probe.h"
 
@@ -14,17 +12,17 @@ PackageOutput::PackageOutput(QZ_File file, QZ_Memory* handle, std::uint32_t* siz
     Require(file != QZ_NO_FILE || !platform::IsBadWriteRange(handle, sizeof(*handle)), ErrWrite);
 }
 
-void PackageOutput::Deliver(GlobalMem package) const
+void PackageOutput::Deliver(SavedArchive package) const
 {
-    const auto size = Narrow<std::uint32_t>(package.Size(), ErrWrite);
+    Require(package.block && package.size > 0, ErrOutOfMemory);
     if (file_ == QZ_NO_FILE) {
-        *handle_ = package.HandOver();
+        *handle_ = package.block.HandOver();
     } else {
         Require(platform::TruncateAtPosition(file_), ErrWrite);
-        WriteFileExact(file_, package.Lock(), ErrWrite);
+        WriteFileExact(file_, package.block.Lock().first(package.size), ErrWrite);
     }
     if (!platform::IsBadWriteRange(size_, sizeof(*size_)))
-        *size_ = size;
+        *size_ = package.size;
 }
 
 } // namespace zk::exp

@@ -1,7 +1,7 @@
 // Where the host wants the package: in a file, or in a block of global memory.
 #pragma once
 
-#include "core/global_mem.h"
+#include "package/zip/zip_writer.h"
 #include "qz/filter.h"
 
 #include <cstdint>
@@ -13,8 +13,9 @@ public:
     /// Raises ErrWrite when there is neither a file nor a place for the handle. `size` may be null.
     PackageOutput(QZ_File file, QZ_Memory* handle, std::uint32_t* size);
 
-    /// Hands the block over, or writes it to the file and frees it. Nothing of the host's is touched before this.
-    void Deliver(GlobalMem package) const;
+    /// Hands the block over, or writes the archive to the file and frees the block. Nothing of the host's is touched
+    /// before this. An archive that came out empty is ErrOutOfMemory.
+    void Deliver(SavedArchive package) const;
 
 private:
     QZ_File file_;

@@ -1,5 +1,7 @@
 // What QZ_Export accepts, where it delivers, and how it fails.
+#include "export/package_output.h"
 #include "export/source/ole_storage.h"
+#include "support/errors.h"
 #include "support/export.h"
 #include "support/system.h"
 
@@ -66,6 +68,24 @@ TEST(ExportCall, NeedsSomewhereToPutThePackageButNotTheSize)
     EXPECT_EQ(QZ_Export(stream.Handle(), QZ_NO_FILE, &package, nullptr, reinterpret_cast<uint32_t*>(readOnly.Data())),
               Success);
     EXPECT_TRUE(GlobalMem::Adopt(package));
+}
+
+/// The system may give a block more room than was asked for: only the archive itself goes out.
+TEST(ExportCall, DeliversTheArchiveAndNotTheRoomAroundIt)
+{
+    const ByteBlock archive = ToBytes("PK archive");
+    SavedArchive saved{GlobalMem::FromSize(archive.size() + 16), Narrow<std::uint32_t>(archive.size())};
+    std::ranges::copy(archive, saved.block.Lock().begin());
+    saved.block.Unlock();
+    const TempFile file(ByteBlock(4, 'x'), 0);
+    std::uint32_t size = 0;
+    exp::PackageOutput(file.Handle(), nullptr, &size).Deliver(std::move(saved));
+    EXPECT_EQ(file.Content(), archive);
+    EXPECT_EQ(size, archive.size());
+
+    QZ_Memory handle = nullptr;
+    EXPECT_EQ(ErrorOf([&] { exp::PackageOutput(QZ_NO_FILE, &handle, &size).Deliver({}); }), ErrOutOfMemory);
+    EXPECT_EQ(handle, nullptr);
 }
 
 TEST(ExportCall, SettingsThatCannotBeReadAreAnInternalError)

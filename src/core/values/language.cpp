@@ -10,7 +10,8 @@ namespace zk {
 namespace {
 
 /// A document names the same few languages on run after run, and the system is slow to look a name up: the last few
-/// answers are kept for each thread. Longer names, which no locale has, are looked up each time.
+/// answers are kept for each thread. Longer names, which no locale has, are looked up each time, and so is a name
+/// that found nothing, so that a look-up that failed for want of memory is not remembered beyond its call.
 std::uint32_t LcidOfName(std::u16string_view name)
 {
     constexpr std::size_t kLongestKept = 160;
@@ -30,10 +31,13 @@ std::uint32_t LcidOfName(std::u16string_view name)
         if (answer.Name() == name)
             return answer.lcid;
     }
-    Answer& answer = recent[std::exchange(oldest, (oldest + 1) % recent.size())];
-    answer.lcid = platform::LcidFromLocaleName(name);
-    answer.length = name.copy(answer.name.data(), answer.name.size());
-    return answer.lcid;
+    const std::uint32_t lcid = platform::LcidFromLocaleName(name);
+    if (lcid != 0) {
+        Answer& answer = recent[std::exchange(oldest, (oldest + 1) % recent.size())];
+        answer.lcid = lcid;
+        answer.length = name.copy(answer.name.data(), answer.name.size());
+    }
+    return lcid;
 }
 
 } // namespace

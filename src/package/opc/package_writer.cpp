@@ -137,7 +137,7 @@ void CQevPackagePart::Save(ZipWriter& archive) const
         AddXmlEntry(archive, EntryName(name_), tree_);
 }
 
-GlobalMem CQevPackage::SavePackage()
+SavedArchive CQevPackage::SavePackage()
 {
     ZipWriter archive;
     archive.AddPart(kContentTypesEntryName, BuildContentTypes());

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/budget.h"
-#include "core/global_mem.h"
 #include "package/opc/content_type.h"
 #include "package/opc/relationship_type.h"
 #include "package/xml/dom_tree.h"
+#include "package/zip/zip_writer.h"
 #include "platform/bytes.h"
 
 #include <cstdint>
@@ -16,8 +16,6 @@
 #include <vector>
 
 namespace zk {
-
-class ZipWriter;
 
 /// The next number, from 1 on, of the one counter of the process. It numbers relationships and media parts, and is safe
 /// to use from several threads.
@@ -114,7 +112,7 @@ public:
     /// The archive with the content types, every relationships part and every part. Raises ErrWrite when two parts
     /// have one name or a part has no content. Each part is destroyed once it is saved, to make room for the archive,
     /// which is written straight into the block of global memory that goes to the host.
-    GlobalMem SavePackage();
+    SavedArchive SavePackage();
 
 private:
     ByteBlock BuildContentTypes() const;

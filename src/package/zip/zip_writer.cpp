@@ -161,11 +161,11 @@ ByteBlock ZipWriter::WriteArchive() const
     return archive;
 }
 
-GlobalMem ZipWriter::SaveToGlobal() const
+SavedArchive ZipWriter::SaveToGlobal() const
 {
-    GlobalMem archive = GlobalMem::FromSize(ComputeArchiveSize());
-    WriteArchive(archive.Lock());
-    archive.Unlock();
+    SavedArchive archive{GlobalMem::FromSize(ComputeArchiveSize()), ComputeArchiveSize()};
+    WriteArchive(archive.block.Lock());
+    archive.block.Unlock();
     return archive;
 }
 

@@ -14,6 +14,12 @@
 
 namespace zk {
 
+/// A saved archive. The system may give the block more room than was asked for, so the archive's own size goes with it.
+struct SavedArchive {
+    GlobalMem block;
+    std::uint32_t size = 0;
+};
+
 /// What a plain archive cannot hold (over 65535 entries, 4 GiB) raises ErrWrite.
 class ZipWriter {
 public:
@@ -37,9 +43,9 @@ public:
     /// The archive in a byte block of its size.
     ByteBlock WriteArchive() const;
 
-    /// The archive written straight into one block of global memory of its size, the only copy of it that is ever
-    /// made; no block for an archive without entries. Raises the allocation failure.
-    GlobalMem SaveToGlobal() const;
+    /// The archive written straight into one block of global memory, the only copy of it that is ever made; no block
+    /// for an archive without entries. Raises the allocation failure.
+    SavedArchive SaveToGlobal() const;
 
 private:
     using Deflated = std::shared_ptr<const ByteBlock>;

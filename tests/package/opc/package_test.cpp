@@ -157,8 +157,8 @@ TEST(PackageWriter, SavesPartsTypesAndRelationshipsThatReadBack)
     for (const char16_t* address : {u"C:\\my pictures\\a.png", u"a.png", u"https://example.org/"})
         main.AddExternalRelationship(RelationshipType::kImage, address);
 
-    GlobalMem block = package.SavePackage();
-    const ByteSpan archive = block.Lock();
+    SavedArchive output = package.SavePackage();
+    const ByteSpan archive = output.block.Lock().first(output.size);
     const XmlPackage saved(archive);
     EXPECT_THAT(saved.Names(),
                 ElementsAre("[Content_Types].xml", "_rels/.rels", "customXml/item.xml", "word/_rels/document.xml.rels",

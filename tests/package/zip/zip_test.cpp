@@ -194,7 +194,7 @@ TEST(ZipWriting, WritesTheArchiveIntoOneBlockOfItsExactSize)
 {
     ZipWriter writer;
     EXPECT_EQ(writer.ComputeArchiveSize(), 0u);
-    EXPECT_FALSE(writer.SaveToGlobal()); // An archive without entries has no block.
+    EXPECT_FALSE(writer.SaveToGlobal().block); // An archive without entries has no block.
     EXPECT_TRUE(writer.WriteArchive().empty());
 
     writer.AddPart(u"word/document.xml", ToBytes("<w:document/>"));
@@ -202,9 +202,10 @@ TEST(ZipWriting, WritesTheArchiveIntoOneBlockOfItsExactSize)
     writer.AddPart(u"empty", {});
     const ByteBlock bytes = writer.WriteArchive();
     EXPECT_EQ(bytes.size(), writer.ComputeArchiveSize());
-    GlobalMem block = writer.SaveToGlobal();
-    EXPECT_EQ(block.Size(), bytes.size());
-    EXPECT_TRUE(std::ranges::equal(block.Lock(), bytes));
+    SavedArchive saved = writer.SaveToGlobal();
+    EXPECT_EQ(saved.size, bytes.size());
+    EXPECT_GE(saved.block.Size(), bytes.size());
+    EXPECT_TRUE(std::ranges::equal(saved.block.Lock().first(saved.size), bytes));
 
     ZipPackage zip;
     ASSERT_TRUE(zip.OpenFromMemory(bytes));

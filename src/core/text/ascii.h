@@ -63,11 +63,20 @@ constexpr bool StartsWithNoCase(std::u16string_view text, std::u16string_view pr
     return EqualNoCase(text.substr(0, prefix.size()), prefix);
 }
 
+/// The characters that XML counts as white space.
+inline constexpr std::u16string_view kXmlWhiteSpace = u" \t\n\r";
+
+/// The text without any of `blanks` at its start and its end.
+[[nodiscard]] constexpr std::u16string_view TrimAny(std::u16string_view text, std::u16string_view blanks)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
 /// The text without leading and trailing U+0020; tabs and other white space stay.
 [[nodiscard]] constexpr std::u16string_view TrimSpaces(std::u16string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(u' '), text.size()));
-    return text.substr(0, text.find_last_not_of(u' ') + 1);
+    return TrimAny(text, u" ");
 }
 
 /// Removes `prefix` from the front of `text`; false when it is not there.

@@ -1,5 +1,7 @@
 #include "core/text/base64.h"
 
+#include "core/text/ascii.h"
+
 namespace zk {
 namespace {
 
@@ -52,13 +54,12 @@ ByteBlock Base64DecodeText(std::u16string_view text)
 
 bool IsBase64Binary(std::u16string_view text)
 {
-    constexpr std::u16string_view kWhiteSpace = u" \t\n\r";
     constexpr std::size_t kGroupSize = 4;
     std::size_t count = 0;
     std::size_t padding = 0;
     std::size_t lastValue = 0;
     for (const char16_t unit : text) {
-        if (kWhiteSpace.find(unit) != kWhiteSpace.npos)
+        if (kXmlWhiteSpace.find(unit) != kXmlWhiteSpace.npos)
             continue;
         ++count;
         if (unit == kPadding) {

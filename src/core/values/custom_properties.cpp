@@ -46,13 +46,6 @@ void SkipSign(std::u16string_view& text)
         SkipPrefix(text, u"-");
 }
 
-std::u16string_view TrimXmlWhiteSpace(std::u16string_view text)
-{
-    constexpr std::u16string_view kWhiteSpace = u" \t\n\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
-}
-
 /// XML Schema's forms of a double: 1, -1.5, 2., .5E-3, INF, -INF, NaN.
 bool IsSchemaDouble(std::u16string_view text)
 {
@@ -73,7 +66,7 @@ bool IsSchemaDouble(std::u16string_view text)
 /// A number that a document's reader would refuse cannot be written as one. Around it, white space is allowed.
 bool HasUsableValue(const CustomProperty& property)
 {
-    const std::u16string_view text = TrimXmlWhiteSpace(property.value);
+    const std::u16string_view text = TrimAny(property.value, kXmlWhiteSpace);
     switch (property.type) {
     case CustomProperty::Type::kDouble: return IsSchemaDouble(text);
     case CustomProperty::Type::kInt32: return ParseInt32(text).has_value();

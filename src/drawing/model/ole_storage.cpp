@@ -1,5 +1,6 @@
 #include "drawing/model/ole_storage.h"
 
+#include "core/byte_reader.h"
 #include "core/pictures/metafile.h"
 #include "core/values/units.h"
 #include "drawing/model/png_metafile.h"
@@ -29,9 +30,12 @@ std::uint64_t CountPossibleEntries(ByteSpan storage)
 
     std::uint64_t entries = 0;
     for (std::size_t at = 0; storage.size() - at >= kEntrySize; at += kEntrySize) {
-        const ByteSpan entry = storage.subspan(at, kEntrySize);
-        const std::size_t nameLength = entry[kNameLengthAt] | (entry[kNameLengthAt + 1] << 8);
-        entries += (entry[kTypeAt] == kStorage || entry[kTypeAt] == kStream) && nameLength <= kLongestName;
+        ByteReader entry(storage.subspan(at, kEntrySize));
+        entry.Seek(kNameLengthAt);
+        const auto nameLength = entry.Read<std::uint16_t>();
+        entry.Seek(kTypeAt);
+        const auto type = entry.Read<std::uint8_t>();
+        entries += (type == kStorage || type == kStream) && nameLength <= kLongestName;
     }
     return entries;
 }

@@ -77,7 +77,7 @@ void FieldInterpreter::Replace(FieldStackEntry& field, std::u16string_view argum
     switch (field.type) {
     case FieldType::kPage: field.dropsResult = field.restylesMarker = pages_.AddPageNumberField(arguments); return;
     case FieldType::kNumPages: field.dropsResult = field.restylesMarker = pages_.AddPageCountField(arguments); return;
-    case FieldType::kSymbol: return ImportSymbolField(arguments, fontList_, fonts_);
+    case FieldType::kSymbol: field.dropsResult = ImportSymbolField(arguments, fontList_, fonts_); return;
     case FieldType::kHyperlink:
         if (options_.exchange.Has(ExchangeFlag::kLinksAndBookmarks) && field.state == FieldState::kResult &&
             !hostFields_.Current())

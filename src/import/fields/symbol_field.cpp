@@ -93,16 +93,17 @@ char16_t CharacterOf(std::uint32_t code, const SymbolSwitches& switches, Charset
 
 } // namespace
 
-void ImportSymbolField(std::u16string_view arguments, FontList& fontList, FontSelector& fonts)
+bool ImportSymbolField(std::u16string_view arguments, FontList& fontList, FontSelector& fonts)
 {
     const std::uint32_t code = ParseCode(ReadSymbolArgument(arguments));
     if (code == 0)
-        return;
+        return false;
     const SymbolSwitches switches = ReadSwitches(arguments);
     fonts.RecomputeFontSlot();
     const FontIndex font = switches.face.empty() ? fonts.State().font : fontList.AddFontByName(switches.face);
     const char16_t character = CharacterOf(code, switches, fontList[font].FontCharset());
     fonts.InsertSymbolCharacter(std::max(character, u' '), font, switches.halfPoints);
+    return true;
 }
 
 } // namespace zk

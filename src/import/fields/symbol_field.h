@@ -8,6 +8,7 @@ namespace zk {
 class FontList;
 class FontSelector;
 
-void ImportSymbolField(std::u16string_view arguments, FontList& fontList, FontSelector& fonts);
+/// Whether the field names a character. That character takes the place of the field's result, which repeats it.
+bool ImportSymbolField(std::u16string_view arguments, FontList& fontList, FontSelector& fonts);
 
 } // namespace zk

@@ -122,6 +122,16 @@ std::optional<typename Words::Value> ReadName(const SaxCore& sax, const Words& w
     return name ? std::optional(words.Find(*name).value_or(fallback)) : std::nullopt;
 }
 
+/// A missing `val` gives 0. One that does not read leaves a run's position as it was, and gives a list 0.
+template <class Target>
+void ReadPosition(const SaxCore& sax, Target& target)
+{
+    const auto text = sax.ReadVal();
+    const auto position = text ? ParseSignedHpsMeasure(*text) : 0;
+    if (position || kIsList<Target>)
+        target.position = position.value_or(0);
+}
+
 template <class Target>
 void ReadRunPropertyChild(const SaxCore& sax, FontList& fonts, Target& target)
 {
@@ -134,7 +144,7 @@ void ReadRunPropertyChild(const SaxCore& sax, FontList& fonts, Target& target)
     case w::lang: return ReadLanguages(sax.Current(), target);
     case w::shd: return ReadShading(sax.Current(), target.shading);
     case w::highlight: target.highlight = HighlightColorFromName(sax.ReadVal().value_or(u"")); return;
-    case w::position: target.position = ParseSignedHpsMeasure(sax.ReadVal().value_or(u"")).value_or(0); return;
+    case w::position: return ReadPosition(sax, target);
     case w::u: return AssignIfSet(target.underline, ReadName(sax, kUnderlines, Underline::kSingle));
     case w::vertAlign:
         return AssignIfSet(target.verticalAlign, ReadName(sax, kVerticalAligns, RunVerticalAlign::kBaseline));

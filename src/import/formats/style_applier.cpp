@@ -69,7 +69,8 @@ void StyleApplier::CopyTableStyleFormats(const StyleRecord& style)
 
 void StyleApplier::ApplyTableStyleConditionalFormats(const StyleRecord& style, Flags<CnfStyle> regions)
 {
-    style.ForEachPart(regions, [this](CnfStyle, const TableStylePart& part) { ApplyTableStylePart(part); });
+    style.ForEachPart(
+        regions, [this](CnfStyle, const TableStylePart& part) { ApplyTableStylePart(part); }, kTableRegionsByName);
 }
 
 void StyleApplier::UseDocumentDefaults()

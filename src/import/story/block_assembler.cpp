@@ -118,14 +118,22 @@ BlockList BlockAssembler::BuildBlocks()
     for (const StoryCut cut : FindCuts(story_)) {
         std::shared_ptr<TBlock> block = AssembleTextBlock(cut, {});
         block->firstOffset = blocks.empty() ? 0 : blocks.back()->EndOffset();
-        if (cut.hard) {
-            const Insertions addedMark{{block->EndOffset()}};
-            for (EditableRange& range : story_.editableRanges)
-                addedMark.Shift(range);
-        }
+        if (cut.hard)
+            MovePastAddedMark(block->EndOffset() - 1);
         blocks.push_back(std::move(block));
     }
     return blocks;
+}
+
+void BlockAssembler::MovePastAddedMark(std::uint32_t mark)
+{
+    // The mark closes the block before the cut: a range that ends at the cut ends before it, one that starts there
+    // starts after it, and only one that crosses the cut takes it in.
+    for (EditableRange& range : story_.editableRanges) {
+        const bool after = range.start >= mark;
+        range.start = range.start + (after ? 1 : 0);
+        range.end = range.end + (after || range.end > mark ? 1 : 0);
+    }
 }
 
 std::shared_ptr<TBlock> BlockAssembler::BuildTruncatedBlock()

@@ -39,6 +39,10 @@ private:
         std::span<const StoryCell> Cells() const { return std::span(table->cells).subspan(firstCell); }
     };
 
+    /// Makes room in the story's editable ranges for the paragraph mark that a hard cut adds at this length of the
+    /// story.
+    void MovePastAddedMark(std::uint32_t mark);
+
     /// The block from the last cut to this one. Raises ErrInternal when a position or count does not fit 16 bits.
     std::shared_ptr<TBlock> AssembleTextBlock(StoryCut cut, std::span<const EditableRange> ranges);
 

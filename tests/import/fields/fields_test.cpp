@@ -238,6 +238,28 @@ TEST(SymbolFields, InsertOneCharacter)
     EXPECT_EQ(symbolFont("99999999999").height, -32760);
 }
 
+TEST(SymbolFields, TakeThePlaceOfTheirResult)
+{
+    // As it is saved: the result repeats the character in the field's font.
+    const std::string instruction = R"(SYMBOL 176 \f "Symbol" \s 11)";
+    const std::string result = RunXml("\u00B0", "<w:rFonts w:ascii='Symbol' w:hAnsi='Symbol'/><w:b/>");
+    const std::string fields[] = {FieldXml(instruction, result),
+                                  "<w:fldSimple w:instr='" + instruction + "'>" + result + "</w:fldSimple>"};
+    for (const std::string& field : fields) {
+        const std::string body = ParagraphXml(RunXml("20") + field + RunXml(" C"));
+        const DecodedStream stream = ImportBody(body);
+        EXPECT_EQ(stream.text, u"20\u00B0 C\n");
+        const DecodedRun& symbol = stream.RunWith(u"\u00B0");
+        EXPECT_EQ(symbol.text, u"\u00B0");
+        EXPECT_EQ(symbol.format.Face(), u"Symbol");
+        EXPECT_EQ(symbol.format.charset, 2);
+        EXPECT_EQ(symbol.format.height, -220);
+        EXPECT_EQ(symbol.format.weight, kNormalWeight) << "the field's own format, not its result's";
+
+        EXPECT_EQ(RoundTripBody(body).Text("//w:t"), "20\u00B0 C");
+    }
+}
+
 TEST(Bookmarks, BecomeMarkersOnRequest)
 {
     const std::string content = BookmarkXml(1, "qzbm_3_a", BookmarkXml(2, "b") + RunXml("x")) +

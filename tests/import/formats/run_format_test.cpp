@@ -42,6 +42,8 @@ TEST(RunFormat, PositionAndVerticalAlignmentAddUp)
         {"<w:vertAlign w:val='subscript'/>", -50},
         {"<w:position w:val='200'/>", 960},
         {"<w:position w:val='-2000000000'/>", -960},
+        {"<w:position w:val='6'/><w:position w:val='high'/>", 60},
+        {"<w:position w:val='6'/><w:position/>", 0},
     };
     for (const auto& [properties, offset] : cases)
         EXPECT_EQ(RunWith(properties).baselineOffset, offset) << properties;

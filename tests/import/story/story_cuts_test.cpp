@@ -174,6 +174,29 @@ TEST_F(StoryCutsTest, AHardCutSparesSurrogatePairsAndMovesRanges)
     EXPECT_THAT(Describe(stream.docData.ranges, stream.docData.strings, stream.text), ElementsAre(u"b:mark"));
 }
 
+TEST_F(StoryCutsTest, TheMarkOfAHardCutLiesInNoRangeThatMeetsTheCut)
+{
+    Type(std::u16string(63998, u'a'));
+    story.BeginRangePermission(1, document.editors.FindOrAdd(u"Ann"), std::nullopt);
+    Type(u"yz");
+    story.EndRangePermission(1);
+    story.BeginRangePermission(2, document.editors.FindOrAdd(u"Bob"), std::nullopt);
+    Type(u"bmark");
+    story.EndRangePermission(2);
+    Type(u"\n");
+    story.AddBookmarkRange(63998, 64005, u"around");
+    story.AddBookmarkRange(63998, 64000, u"before");
+    story.AddBookmarkRange(64000, 64005, u"after");
+
+    EXPECT_THAT(FinishedLengths(), ElementsAre(64001, 6));
+    EXPECT_THAT(Describe(stream.docData.ranges, stream.docData.strings, stream.text),
+                ElementsAre(u"around:yz\nbmark", u"before:yz", u"after:bmark"));
+    const HostBlock& first = stream.blocks[0];
+    const HostBlock& second = stream.blocks[1];
+    EXPECT_THAT(Describe(first.permissionRanges, first.strings, first.text), ElementsAre(u"Ann:yz"));
+    EXPECT_THAT(Describe(second.permissionRanges, second.strings, second.text), ElementsAre(u"Bob:bmark"));
+}
+
 TEST_F(StoryCutsTest, AHeaderIsShortenedToWholeParagraphsAndRows)
 {
     const auto finishHeader = [this] {

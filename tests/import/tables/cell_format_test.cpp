@@ -158,6 +158,33 @@ TEST(TableStyle, EachCellGetsTheLastOfItsRegions)
     }
 }
 
+TEST(TableStyle, TextTakesItsRegionsInTheOrderOfTheirNames)
+{
+    // Each region colours the text, indents the paragraph and fills the cell with its letter.
+    std::string style = Wrap("tblPr", ValXml("tblStyleRowBandSize", "1") + ValXml("tblStyleColBandSize", "1"));
+    for (const auto& [type, blue] :
+         {std::pair{"band1Vert", "76"}, {"band2Horz", "68"}, {"firstRow", "52"}, {"lastCol", "63"}}) {
+        const std::string color = std::string("FFFF") + blue;
+        style += Region(type, Wrap("pPr", "<w:ind w:left='" + std::to_string(std::stoi(blue, nullptr, 16)) + "'/>") +
+                                  Wrap("rPr", ValXml("color", color)) + Wrap("tcPr", Fill(color)));
+    }
+    // The first row is firstRow; then band1Horz, which the style leaves out, and band2Horz.
+    const auto stream = ImportStyled(style, TextRow("ab") + TextRow("cd") + TextRow("ef"), ValXml("tblLook", "0120"));
+
+    std::string text;
+    std::string indents;
+    std::string fills;
+    for (const std::u16string_view cell : {u"a", u"b", u"c", u"d", u"e", u"f"}) {
+        text += static_cast<char>(stream.RunWith(cell).textColor >> 16);
+        indents += static_cast<char>(stream.ParagraphWith(cell).leftIndent);
+    }
+    for (const HostCellFormat& format : FormatsOf(stream))
+        fills += static_cast<char>(format.shadingColor >> 16);
+    EXPECT_EQ(text, "Rcvchc") << "lastCol after firstRow, band2Horz after band1Vert";
+    EXPECT_EQ(indents, "Rcvchc");
+    EXPECT_EQ(fills, "RRvcvc") << "cells keep the precedence of the regions";
+}
+
 TEST(TableStyle, ARegionHasInsideBordersBetweenItsOwnCells)
 {
     const std::string lines = Wrap("tcPr", Wrap("tcBorders", kSixLines));

@@ -47,14 +47,17 @@ TEST(ExportProperties, ComeFromTheHandlesThatTheFlagsAnnounce)
     EXPECT_EQ(unannounced.Part("docProps/core.xml").Markup("/*/*"), "<dc:title>From the stream</dc:title>");
 }
 
-TEST(ExportProperties, TheTitleAndTheInformationMustEndInsideTheirBlocks)
+TEST(ExportProperties, ATextThatRunsToTheEndOfItsBlockEndsThere)
 {
-    const GlobalMem endless = GlobalMem::FromBytes(BytesOfArray(std::u16string_view(u"no end here.")));
-    HostSettings title = MakeExportSettings();
-    HostSettings information = title;
-    title.title = information.documentInfo = endless.Handle();
-    EXPECT_EQ(RunExport(EmptyStream().Build(), &title).code, ErrBadInput);
-    EXPECT_EQ(RunExport(EmptyStream().Build(), &information).code, ErrBadInput);
+    // As a host writes them that sizes a block to its text alone.
+    using namespace std::string_view_literals;
+    const GlobalMem title = GlobalMem::FromBytes(BytesOfArray(u"no end here."sv));
+    const GlobalMem info = GlobalMem::FromBytes(BytesOfArray(u"\0\0Ann\0\0\0one\ttwo"sv));
+    HostSettings settings = MakeExportSettings();
+    settings.title = title.Handle();
+    settings.documentInfo = info.Handle();
+    EXPECT_EQ(Export(EmptyStream(), &settings).Part("docProps/core.xml").Markup("/*/*"),
+              "<dc:title>no end here.</dc:title><cp:keywords>one,two</cp:keywords><dc:creator>Ann</dc:creator>");
 }
 
 TEST(ExportProperties, TheLinkBaseIsWrittenAsAFolderOrAnAddress)

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace zk::test {
 namespace {
 
@@ -120,6 +122,28 @@ TEST(ExportProtection, TheFlagsDecideWhatAProtectionStringRestricts)
                       settings.Value("//qz25:qzProtect/@qz25:none"),
                   expected);
         EXPECT_EQ(settings.Value("//qz25:qzProtect/@qz25:perm"), std::to_string(rights));
+    }
+}
+
+TEST(ExportProtection, AStringKeepsItsEditKindWhileTheRightsAreAsTheImportGaveThem)
+{
+    // 0x2FF and 0x2D4 are what an import gives for these two when the settings part names no rights of the host's
+    // own, and also what it gives for none and readOnly. The other words are changed ones, and decide as they say.
+    const std::tuple<EditKind, std::uint32_t, const char*> cases[] = {
+        {EditKind::kTrackedChanges, 0x2FF, "trackedChanges"},
+        {EditKind::kTrackedChanges, 0x2DD, "readOnly"},
+        {EditKind::kComments, 0x2D4, "comments"},
+        {EditKind::kComments, 0x2D6, "forms"},
+        {EditKind::kComments, 0x2F4, "none"},
+    };
+    ProtectionSettings protection = ParseProtectionString(ProtectionStringFromPassword(u"secret").value()).value();
+    for (const auto& [kind, rights, expected] : cases) {
+        protection.editKind = kind;
+        const ExportResult exported =
+            ExportProtected(WriteProtectionString(protection), rights | QZ_PROTECT_TEXT_IS_STRING);
+        const Xml settings = XmlPackage(exported.package).Part("word/settings.xml");
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), expected) << rights;
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), "1");
     }
 }
 

@@ -78,6 +78,19 @@ public:
         return text;
     }
 
+    /// The same, but text that has no terminator ends with the last whole unit.
+    std::u16string ReadTextToTerminatorOrEnd()
+    {
+        std::u16string text;
+        while (Remaining() >= sizeof(char16_t)) {
+            const auto unit = Read<char16_t>();
+            if (unit == u'\0')
+                break;
+            text += unit;
+        }
+        return text;
+    }
+
 private:
     static void CopyTo(void* target, ByteSpan source)
     {

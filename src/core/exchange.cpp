@@ -28,7 +28,7 @@ DocumentInfoBlock DocumentInfoBlock::Parse(ByteSpan bytes)
     ByteReader in(bytes);
     DocumentInfoBlock info;
     for (const auto text : kTexts)
-        info.*text = in.ReadTerminatedText();
+        info.*text = in.ReadTextToTerminatorOrEnd();
     return info;
 }
 

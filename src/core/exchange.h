@@ -34,7 +34,7 @@ struct DocumentInfoBlock {
     /// Each text with its terminator, then one more terminator.
     ByteBlock Serialize() const;
 
-    /// Raises ErrBadInput unless all six texts end inside `bytes`.
+    /// A text that runs to the end of `bytes` without its terminator ends there, and those after it are empty.
     static DocumentInfoBlock Parse(ByteSpan bytes);
 };
 

@@ -111,7 +111,39 @@ TEST(FieldExport, CheckBoxesWithNothingBetweenThemAllComeBack)
     };
     const Xml document = RoundTripBody(ParagraphXml(box("a") + box("b") + BookmarkXml(1, "other", box("c"))));
     EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"a", "b", "c"}));
-    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), Texts{"other"});
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "b", "c", "other"}));
+}
+
+TEST(FieldExport, ANamedFormFieldHasABookmarkOfItsNameAroundIt)
+{
+    constexpr std::uint32_t kFieldsOnly = kExchangeAll & ~QZ_EXCHANGE_BOOKMARKS;
+    const struct {
+        std::string keyword, settings, result;
+        std::size_t runs; ///< Of the whole field, between the bookmark's start and end.
+    } cases[] = {
+        {"FORMCHECKBOX", "<w:checkBox><w:sizeAuto/></w:checkBox>", "", 3},
+        {"FORMDROPDOWN", "<w:ddList><w:listEntry w:val='one'/></w:ddList>", "", 3},
+        {"FORMTEXT", "<w:textInput/>", RunXml("typed"), 5},
+    };
+    for (const auto& [keyword, settings, result, runs] : cases) {
+        const std::string field = FieldXml(keyword, result, "<w:name w:val='Check1'/>" + settings);
+        const std::string reference = ParagraphXml(FieldXml("REF Check1 \\h", RunXml("seen")));
+        const Xml document = RoundTripBody(ParagraphXml(BookmarkXml(0, "Check1", field)) + reference, kFieldsOnly);
+        EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), Texts{"Check1"}) << keyword;
+        std::vector<std::string> between{"w:bookmarkStart"};
+        between.insert(between.end(), runs, "w:r");
+        between.push_back("w:bookmarkEnd");
+        std::vector<std::string> children = document.Names("//w:body/w:p[1]/*");
+        std::erase(children, "w:pPr");
+        EXPECT_EQ(children, between) << keyword;
+        EXPECT_EQ(document.Value("//w:bookmarkStart/@w:id"), document.Value("//w:bookmarkEnd/@w:id"));
+        EXPECT_EQ(document.Text("//w:p[2]//w:instrText"), " REF Check1 \\h ");
+    }
+
+    // A text field that the host keeps as a range of that name is written with that bookmark alone.
+    const std::string field = FieldXml("FORMTEXT", RunXml("typed"), "<w:name w:val='Text1'/><w:textInput/>");
+    const Xml ranged = RoundTripBody(ParagraphXml(BookmarkXml(0, "Text1", field)));
+    EXPECT_EQ(ranged.Values("//w:bookmarkStart/@w:name"), Texts{"Text1"});
 }
 
 TEST(FieldExport, LinksAreRelativeWhereTheyShareTheDocumentsRoot)

@@ -98,15 +98,26 @@ TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)
     EXPECT_EQ(document.Count("//w:body/w:bookmarkEnd"), 2u);
 }
 
-TEST(MarkExport, DamagedRangesAreRefused)
+TEST(MarkExport, ARangeThatEndsBeforeItStartsIsRefused)
 {
     for (const auto list : {&HostBlock::editableRanges, &HostBlock::permissionRanges}) {
-        for (const auto& range : {MakeRange(RangeKind::kBookmark, 2, 1, 0), MakeRange(RangeKind::kBookmark, 1, 2, 7)}) {
-            StreamBuilder stream;
-            stream.AddBlock(u"abc").*list = {range};
-            EXPECT_EQ(RunExport(stream.Build()).code, ErrBadInput);
-        }
+        StreamBuilder stream;
+        stream.AddBlock(u"abc").*list = {MakeRange(RangeKind::kBookmark, 2, 1, 0)};
+        EXPECT_EQ(RunExport(stream.Build()).code, ErrBadInput);
     }
+}
+
+TEST(MarkExport, ANameThatTheBlockLacksIsNoName)
+{
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"abc");
+    block.strings.FindOrAdd(u"Ann");
+    block.editableRanges = {MakeRange(RangeKind::kBookmark, 1, 2, 2)};
+    block.permissionRanges = {MakeRange(RangeKind::kPermission, 1, 2, 2)};
+    const Xml document = Export(stream).Document();
+    EXPECT_EQ(Marks(document), "a(2(1b2)1)c");
+    EXPECT_EQ(document.Markup("//w:bookmarkStart"), "<w:bookmarkStart w:id='2' w:name='qzbm_1_'/>");
+    EXPECT_EQ(document.Markup("//w:permStart"), "<w:permStart w:id='1' w:edGrp='everyone'/>");
 }
 
 TEST(PermissionExport, PiecesOfOneEditorAreJoinedAcrossBlocks)

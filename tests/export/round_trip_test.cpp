@@ -55,18 +55,20 @@ TEST(RoundTrip, KeepsThePropertiesAndThePage)
 
 TEST(RoundTrip, KeepsAProtectionEnforcedOrNotAsItWas)
 {
-    for (const std::string edit : {"readOnly", "forms"}) {
-        for (const std::string enforcement : {"0", "1"}) {
-            const Docx docx =
-                Docx().Settings("<w:documentProtection w:edit='" + edit + "' w:enforcement='" + enforcement +
-                                "' w:cryptAlgorithmSid='4' w:cryptSpinCount='10' "
-                                "w:hash='AAECAwQFBgcICQoLDA0ODxAREhM=' w:salt='c2FsdA=='/>");
-            const Xml settings = TwoTrips(docx).Part("word/settings.xml");
-            EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), edit);
-            EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), enforcement);
-            EXPECT_EQ(settings.Value("//w:documentProtection/@w:hash"), "AAECAwQFBgcICQoLDA0ODxAREhM=");
-            EXPECT_EQ(settings.Value("//w:documentProtection/@w:salt"), "c2FsdA==");
-        }
+    // A protection of trackedChanges or none that is not enforced restricts nothing, and is not handed to the host.
+    const std::pair<std::string, std::string> cases[] = {
+        {"readOnly", "0"}, {"readOnly", "1"}, {"forms", "0"},          {"forms", "1"},
+        {"comments", "0"}, {"comments", "1"}, {"trackedChanges", "1"},
+    };
+    for (const auto& [edit, enforcement] : cases) {
+        const Docx docx = Docx().Settings("<w:documentProtection w:edit='" + edit + "' w:enforcement='" + enforcement +
+                                          "' w:cryptAlgorithmSid='4' w:cryptSpinCount='10' "
+                                          "w:hash='AAECAwQFBgcICQoLDA0ODxAREhM=' w:salt='c2FsdA=='/>");
+        const Xml settings = TwoTrips(docx).Part("word/settings.xml");
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), edit);
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), enforcement);
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:hash"), "AAECAwQFBgcICQoLDA0ODxAREhM=");
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:salt"), "c2FsdA==");
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace zk::test {
 namespace {
 
@@ -47,14 +49,17 @@ TEST(ExportProperties, ComeFromTheHandlesThatTheFlagsAnnounce)
     EXPECT_EQ(unannounced.Part("docProps/core.xml").Markup("/*/*"), "<dc:title>From the stream</dc:title>");
 }
 
-TEST(ExportProperties, TheTitleAndTheInformationMustEndInsideTheirBlocks)
+TEST(ExportProperties, ATextThatRunsToTheEndOfItsBlockEndsThere)
 {
-    const GlobalMem endless = GlobalMem::FromBytes(BytesOfArray(std::u16string_view(u"no end here.")));
-    HostSettings title = MakeExportSettings();
-    HostSettings information = title;
-    title.title = information.documentInfo = endless.Handle();
-    EXPECT_EQ(RunExport(EmptyStream().Build(), &title).code, ErrBadInput);
-    EXPECT_EQ(RunExport(EmptyStream().Build(), &information).code, ErrBadInput);
+    // As a host writes them that sizes a block to its text alone.
+    using namespace std::string_view_literals;
+    const GlobalMem title = GlobalMem::FromBytes(BytesOfArray(u"no end here."sv));
+    const GlobalMem info = GlobalMem::FromBytes(BytesOfArray(u"\0\0Ann\0\0\0one\ttwo"sv));
+    HostSettings settings = MakeExportSettings();
+    settings.title = title.Handle();
+    settings.documentInfo = info.Handle();
+    EXPECT_EQ(Export(EmptyStream(), &settings).Part("docProps/core.xml").Markup("/*/*"),
+              "<dc:title>no end here.</dc:title><cp:keywords>one,two</cp:keywords><dc:creator>Ann</dc:creator>");
 }
 
 TEST(ExportProperties, TheLinkBaseIsWrittenAsAFolderOrAnAddress)
@@ -117,6 +122,28 @@ TEST(ExportProtection, TheFlagsDecideWhatAProtectionStringRestricts)
                       settings.Value("//qz25:qzProtect/@qz25:none"),
                   expected);
         EXPECT_EQ(settings.Value("//qz25:qzProtect/@qz25:perm"), std::to_string(rights));
+    }
+}
+
+TEST(ExportProtection, AStringKeepsItsEditKindWhileTheRightsAreAsTheImportGaveThem)
+{
+    // 0x2FF and 0x2D4 are what an import gives for these two when the settings part names no rights of the host's
+    // own, and also what it gives for none and readOnly. The other words are changed ones, and decide as they say.
+    const std::tuple<EditKind, std::uint32_t, const char*> cases[] = {
+        {EditKind::kTrackedChanges, 0x2FF, "trackedChanges"},
+        {EditKind::kTrackedChanges, 0x2DD, "readOnly"},
+        {EditKind::kComments, 0x2D4, "comments"},
+        {EditKind::kComments, 0x2D6, "forms"},
+        {EditKind::kComments, 0x2F4, "none"},
+    };
+    ProtectionSettings protection = ParseProtectionString(ProtectionStringFromPassword(u"secret").value()).value();
+    for (const auto& [kind, rights, expected] : cases) {
+        protection.editKind = kind;
+        const ExportResult exported =
+            ExportProtected(WriteProtectionString(protection), rights | QZ_PROTECT_TEXT_IS_STRING);
+        const Xml settings = XmlPackage(exported.package).Part("word/settings.xml");
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), expected) << rights;
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), "1");
     }
 }
 

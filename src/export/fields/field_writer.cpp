@@ -85,10 +85,10 @@ void FieldWriter::WriteFieldStart(CQevDomNode parent, std::uint16_t id, FieldKin
 
 void FieldWriter::WriteFieldEnd(CQevDomNode parent)
 {
-    if (const auto id = std::exchange(openBookmark_, std::nullopt))
-        WriteBookmarkEnd(parent, *id);
     if (std::exchange(owesEnd_, false))
         WriteFieldChar(parent, "end");
+    if (const auto id = std::exchange(openBookmark_, std::nullopt))
+        WriteBookmarkEnd(parent, *id);
 }
 
 void FieldWriter::WriteHyperlinkField(CQevDomNode parent, const HostField& record)
@@ -144,7 +144,11 @@ void FieldWriter::WriteKeywordField(CQevDomNode parent, std::u16string_view data
 
 void FieldWriter::WriteFormField(CQevDomNode parent, FieldType type, std::u16string_view items)
 {
-    WriteFormFieldData(WriteFieldBegin(parent), type, ParseFormFieldData(type, items));
+    const FormFieldData data = ParseFormFieldData(type, items);
+    // Word keeps a form field's name as a bookmark around the whole field too, and a reference names that bookmark.
+    // The import drops it in favour of the field's own name.
+    openBookmark_ = bookmarks_.WriteFormFieldBookmark(parent, FormFieldName(data));
+    WriteFormFieldData(WriteFieldBegin(parent), type, data);
     WriteInstrText(parent, std::u16string(KeywordOf(type)));
     if (type == FieldType::kFormText)
         WriteFieldSeparate(parent);

@@ -66,10 +66,15 @@ void WriteDropDownList(CQevDomNode list, const FormFieldData& data)
 
 } // namespace
 
+std::u16string_view FormFieldName(const FormFieldData& data)
+{
+    return std::u16string_view(data.name).substr(0, kLongestName);
+}
+
 void WriteFormFieldData(CQevDomNode fldChar, FieldType type, const FormFieldData& data)
 {
     const CQevDomNode ffData = fldChar.AddChild(w::ffData);
-    WriteValue(ffData, w::name, data.name.substr(0, kLongestName));
+    WriteValue(ffData, w::name, FormFieldName(data));
     WriteFlag(ffData, w::enabled, data.enabled);
     WriteFlag(ffData, w::calcOnExit, data.calcOnExit);
     WriteUnlessEmpty(ffData, w::entryMacro, data.entryMacro.substr(0, kLongestMacroName));

@@ -6,6 +6,9 @@
 
 namespace zk::exp {
 
+/// As `w:ffData` gives it, and as the bookmark around the field is called.
+std::u16string_view FormFieldName(const FormFieldData& data);
+
 /// Appends `w:ffData` to the mark that begins the field.
 void WriteFormFieldData(CQevDomNode fldChar, FieldType type, const FormFieldData& data);
 

@@ -42,6 +42,13 @@ std::uint32_t BookmarkWriter::WriteBookmarkField(CQevDomNode parent, std::u16str
     return id;
 }
 
+std::optional<std::uint32_t> BookmarkWriter::WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name)
+{
+    if (name.empty() || registry_.HasBookmarkName(name))
+        return std::nullopt;
+    return WriteBookmarkField(parent, name);
+}
+
 void BookmarkWriter::WriteMarksBelow(CQevDomNode parent, std::uint32_t limit)
 {
     while (marks_.Position() < limit)

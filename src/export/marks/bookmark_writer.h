@@ -4,6 +4,7 @@
 #include "export/marks/mark_list.h"
 #include "export/marks/mark_registry.h"
 
+#include <optional>
 #include <span>
 
 namespace zk::exp {
@@ -32,6 +33,10 @@ public:
 
     /// Starts the bookmark that a host field stands for, and returns the id to end it with.
     std::uint32_t WriteBookmarkField(CQevDomNode parent, std::u16string_view name);
+
+    /// Starts the bookmark of a form field's name, and returns the id to end it with; nothing when the field has no
+    /// name, or a bookmark of that name is written anyway.
+    std::optional<std::uint32_t> WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name);
 
 private:
     void WriteMarksBelow(CQevDomNode parent, std::uint32_t limit);

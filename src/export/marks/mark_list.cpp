@@ -8,7 +8,7 @@ namespace zk::exp {
 MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit, Budget& budget)
 {
     constexpr std::uint64_t kNameCharacterCost = 4;
-    Require(record.start <= record.end && (record.name == 0 || names.Holds(record.name)), ErrBadInput);
+    Require(record.start <= record.end, ErrBadInput);
     budget.Spend(names.GetAt(record.name).size() * kNameCharacterCost);
     return {.start = std::min(record.start.Get(), limit),
             .end = std::min(record.end.Get(), limit),

@@ -20,8 +20,8 @@ struct MarkedRange {
     bool withdrawn = false;
 };
 
-/// Without an id. Ends beyond `limit` are moved there. Raises ErrBadInput for a record that ends before it starts, or
-/// whose name is not among `names`.
+/// Without an id. Ends beyond `limit` are moved there. A name that is not among `names` is none, which makes a
+/// bookmark without a name and a permission for everyone. Raises ErrBadInput for a record that ends before it starts.
 MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit, Budget& budget);
 
 class MarkList {

@@ -24,6 +24,9 @@ public:
         return std::u16string(bookmarkNames_.GetAt(MakeUniqueBookmarkName(name, bookmarkNames_, madeUpNames_, true)));
     }
 
+    /// Whether a bookmark has been given this name, or will be in a story already begun.
+    bool HasBookmarkName(std::u16string_view name) const { return bookmarkNames_.Find(name) != 0; }
+
     Budget& budget;                 ///< Any number of ranges may share one stored name.
     bool permissionWritten = false; ///< A `w:permStart` needs a `w:documentProtection` in the settings.
 

@@ -22,7 +22,7 @@ DocumentProperties::Text ReadTitle(ByteSpan bytes)
 {
     if (bytes.size() <= sizeof(char16_t))
         return std::nullopt;
-    return ByteReader(bytes).ReadTerminatedText();
+    return ByteReader(bytes).ReadTextToTerminatorOrEnd();
 }
 
 void ReadInformation(DocumentProperties& properties, ByteSpan bytes)

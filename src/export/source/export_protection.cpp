@@ -1,6 +1,7 @@
 #include "export/source/export_protection.h"
 
 #include "core/errors.h"
+#include "core/protection/host_rights.h"
 #include "core/protection/protection_string.h"
 #include "platform/memory_probe.h"
 
@@ -34,6 +35,14 @@ EditKind EditKindOf(std::uint32_t rights)
     return rights & QZ_PROTECT_FORMS ? EditKind::kForms : EditKind::kReadOnly;
 }
 
+/// Whether the host has left the rights as an import of this protection gave them: then they come out the same once
+/// more. The word cannot tell comments from readOnly, nor trackedChanges from none, so only then does the string's
+/// own edit kind say which it is.
+bool AreRightsAsImported(std::uint32_t rights, const ProtectionSettings& settings)
+{
+    return HostRightsUnder(rights, settings) == rights;
+}
+
 } // namespace
 
 std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
@@ -52,7 +61,8 @@ std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
 
     protection.rights = flags & QZ_PROTECT_RIGHTS;
     protection.mode = ChooseMode(protection.settings, protection.rights);
-    if (protection.mode != Mode::kUnrestricted)
+    const bool keepsEditKind = isProtectionString && AreRightsAsImported(protection.rights, protection.settings);
+    if (protection.mode != Mode::kUnrestricted && !keepsEditKind)
         protection.settings.editKind = EditKindOf(protection.rights);
     if (protection.mode == Mode::kEnforced)
         protection.settings.formatting = !(protection.rights & QZ_PROTECT_FREE_FORMATTING);

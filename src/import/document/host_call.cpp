@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/narrow.h"
+#include "core/protection/host_rights.h"
 #include "core/protection/protection_string.h"
 #include "core/stream/doc_data.h"
 #include "core/wipe.h"
@@ -28,28 +29,11 @@ std::vector<std::u16string> ReadKeywordList(const char16_t* list)
 /// What the user may do with the document; nothing when it is not protected in any way.
 std::optional<std::uint32_t> HostProtectionFlags(const DocumentProtection& protection)
 {
-    // Two of the host's own rights go together with those that the filter knows.
-    constexpr std::uint32_t kHostEditingRight = 0x08;
-    constexpr std::uint32_t kHostFillingRight = 0x01;
-    constexpr std::uint32_t kEditingRights = kHostEditingRight | QZ_PROTECT_FREE_EDITING;
-    constexpr std::uint32_t kFillingRights = kHostFillingRight | QZ_PROTECT_FORMS;
-
     if (!protection.settings)
         return std::nullopt;
     if (protection.switchedOff)
         return protection.hostFlags;
-
-    const bool enforced = protection.settings->enforcement;
-    std::uint32_t flags = protection.hostFlags | QZ_PROTECT_TEXT_IS_STRING | QZ_PROTECT_FREE_EDITING;
-    flags = enforced ? flags & ~std::uint32_t{QZ_PROTECT_FREE_FORMATTING} : flags | QZ_PROTECT_FREE_FORMATTING;
-    switch (protection.settings->editKind) {
-    case EditKind::kComments:
-    case EditKind::kReadOnly: return flags & ~(kEditingRights | kFillingRights);
-    case EditKind::kForms: return (flags | QZ_PROTECT_FORMS) & ~kEditingRights;
-    case EditKind::kNone:
-    case EditKind::kTrackedChanges: break;
-    }
-    return enforced ? std::optional(flags) : std::nullopt;
+    return HostRightsUnder(protection.hostFlags | QZ_PROTECT_TEXT_IS_STRING, *protection.settings);
 }
 
 GlobalMem ProtectionStringOf(const DocumentProtection& protection)

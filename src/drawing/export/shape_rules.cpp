@@ -50,7 +50,33 @@ constexpr ElementRule kHsl{kHslAttributes, kColorChildren};
 constexpr ElementRule kScRgb{kScRgbAttributes, kColorChildren};
 constexpr ElementRule kSRgb{kValue, kColorChildren};
 constexpr ChildRule kColors[] = {Main(a::hslClr, kHsl), Main(a::scrgbClr, kScRgb), Main(a::srgbClr, kSRgb)};
+constexpr ElementRule kColor{.children = kColors, .minChildren = 1, .maxChildren = 1};
+
+// Fills
+
 constexpr ElementRule kSolidFill{.children = kColors};
+
+constexpr AttributeRule kStopAttributes[] = {{attr::pos, kRequired}};
+constexpr ElementRule kStop{kStopAttributes, kColors, 1, 1};
+constexpr ChildRule kStops[] = {Main(a::gs, kStop)};
+constexpr ElementRule kStopList{.children = kStops, .minChildren = 2};
+constexpr AttributeRule kRelativeRectAttributes[] = {{attr::l}, {attr::t}, {attr::r}, {attr::b}};
+constexpr ElementRule kRelativeRect{kRelativeRectAttributes};
+constexpr AttributeRule kLinearShadeAttributes[] = {{attr::ang}, {attr::scaled}};
+constexpr ElementRule kLinearShade{kLinearShadeAttributes};
+constexpr AttributeRule kPathShadeAttributes[] = {{attr::path}};
+constexpr ChildRule kPathShadeChildren[] = {Main(a::fillToRect, kRelativeRect)};
+constexpr ElementRule kPathShade{kPathShadeAttributes, kPathShadeChildren};
+constexpr AttributeRule kGradientAttributes[] = {{attr::flip}, {attr::rotWithShape}};
+constexpr ChildRule kGradientChildren[] = {Main(a::gsLst, kStopList), Main(a::lin, kLinearShade),
+                                           Main(a::path, kPathShade), Main(a::tileRect, kRelativeRect)};
+constexpr ElementRule kGradientFill{
+    .attributes = kGradientAttributes, .children = kGradientChildren, .isDispensable = true};
+
+constexpr AttributeRule kPatternAttributes[] = {{attr::prst}};
+constexpr ChildRule kPatternChildren[] = {Main(a::fgClr, kColor), Main(a::bgClr, kColor)};
+constexpr ElementRule kPatternFill{
+    .attributes = kPatternAttributes, .children = kPatternChildren, .isDispensable = true};
 
 // Lines
 
@@ -171,8 +197,10 @@ constexpr ElementRule kConnectorNonVisual{.children = kConnectorNonVisualChildre
 
 constexpr AttributeRule kBlackWhiteMode[] = {{attr::bwMode}};
 constexpr ChildRule kShapePropertiesChildren[] = {
-    Main(a::xfrm, kTransform), Main(a::custGeom, kCustomGeometry), Main(a::prstGeom, kPresetGeometry),
-    Main(a::noFill, kEmpty),   Main(a::solidFill, kSolidFill),     Main(a::ln, kLine),
+    Main(a::xfrm, kTransform),          Main(a::custGeom, kCustomGeometry),
+    Main(a::prstGeom, kPresetGeometry), Main(a::noFill, kEmpty),
+    Main(a::solidFill, kSolidFill),     Main(a::gradFill, kGradientFill),
+    Main(a::pattFill, kPatternFill),    Main(a::ln, kLine),
 };
 constexpr ElementRule kShapeProperties{kBlackWhiteMode, kShapePropertiesChildren};
 
@@ -197,8 +225,10 @@ constexpr ElementRule kShape{.attributes = kShapeAttributes, .children = kShapeC
 
 // Groups and canvases
 
-constexpr ChildRule kGroupPropertiesChildren[] = {Main(a::xfrm, kGroupTransform), Main(a::noFill, kEmpty),
-                                                  Main(a::solidFill, kSolidFill)};
+constexpr ChildRule kGroupPropertiesChildren[] = {
+    Main(a::xfrm, kGroupTransform),   Main(a::noFill, kEmpty),         Main(a::solidFill, kSolidFill),
+    Main(a::gradFill, kGradientFill), Main(a::pattFill, kPatternFill),
+};
 constexpr ElementRule kGroupProperties{kBlackWhiteMode, kGroupPropertiesChildren};
 
 extern const ElementRule kGroup;
@@ -211,7 +241,8 @@ constexpr ChildRule kGroupChildren[] = {
 };
 constinit const ElementRule kGroup{.children = kGroupChildren, .isShape = true};
 
-constexpr ChildRule kBackgroundChildren[] = {Main(a::noFill, kEmpty), Main(a::solidFill, kSolidFill)};
+constexpr ChildRule kBackgroundChildren[] = {Main(a::noFill, kEmpty), Main(a::solidFill, kSolidFill),
+                                             Main(a::gradFill, kGradientFill), Main(a::pattFill, kPatternFill)};
 constexpr ChildRule kOutlineChildren[] = {Main(a::ln, kLine)};
 constexpr ElementRule kBackground{.children = kBackgroundChildren};
 constexpr ElementRule kOutline{.children = kOutlineChildren};

@@ -44,6 +44,9 @@ struct ElementRule {
     /// A shape, group or canvas, as opposed to one of their properties.
     bool isShape = false;
 
+    /// A property that is left out when it lacks what it needs, instead of making its shape unsound.
+    bool isDispensable = false;
+
     /// Null for a child that is dropped.
     const ChildRule* FindChild(NameToken name) const;
 };

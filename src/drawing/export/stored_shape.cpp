@@ -43,12 +43,21 @@ bool IsComplete(XmlElement element, const ElementRule& rule, int level)
     std::uint32_t count = 0;
     for (const XmlElement child : element.Children()) {
         if (const ChildRule* found = rule.FindChild(child.Name())) {
-            if (!IsComplete(child, *found->rule, LevelOf(*found->rule, level)))
+            if (!IsComplete(child, *found->rule, LevelOf(*found->rule, level))) {
+                if (found->rule->isDispensable)
+                    continue;
                 return false;
+            }
             ++count;
         }
     }
     return count >= rule.minChildren && count <= rule.maxChildren;
+}
+
+/// Whether a child that its parent lists is copied.
+bool IsCopied(XmlElement child, const ChildRule& found, int level)
+{
+    return !found.rule->isDispensable || IsComplete(child, *found.rule, LevelOf(*found.rule, level));
 }
 
 /// Copies one complete shape. Shapes, groups and canvases get the properties that their schema demands, in its order.
@@ -124,7 +133,7 @@ private:
     {
         for (const XmlElement child : parent.element.Children()) {
             const ChildRule* found = parent.rule.FindChild(child.Name());
-            if (found && found->rule->isShape == parent.rule.isShape)
+            if (found && found->rule->isShape == parent.rule.isShape && IsCopied(child, *found, parent.level))
                 Copy(parent.node, child, *found, LevelOf(*found->rule, parent.level));
         }
     }

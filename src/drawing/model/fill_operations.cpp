@@ -186,20 +186,17 @@ DrawingColor AverageGradient(CT_GradientStopList stops)
     return mean;
 }
 
-const DrawingColor* ReduceFill(EG_FillProperties& fill, Color defaultColor)
+std::optional<DrawingColor> ReduceFill(const EG_FillProperties& fill, Color defaultColor)
 {
-    if (!IsChosen(fill) || std::holds_alternative<CT_NoFillProperties>(fill)) {
-        fill = CT_NoFillProperties{};
-        return nullptr;
-    }
-    if (auto* gradient = std::get_if<CT_GradientFillProperties>(&fill))
-        fill = CT_SolidColorFillProperties{AverageGradient(std::move(gradient->gsLst).value_or(CT_GradientStopList()))};
-    else if (!std::holds_alternative<CT_SolidColorFillProperties>(fill))
-        fill = CT_SolidColorFillProperties{};
-
-    DrawingColor& color = std::get<CT_SolidColorFillProperties>(fill).color;
+    if (!IsChosen(fill) || std::holds_alternative<CT_NoFillProperties>(fill))
+        return std::nullopt;
+    DrawingColor color;
+    if (const auto* gradient = std::get_if<CT_GradientFillProperties>(&fill))
+        color = AverageGradient(gradient->gsLst.value_or(CT_GradientStopList()));
+    else if (const auto* solid = std::get_if<CT_SolidColorFillProperties>(&fill))
+        color = solid->color;
     color.SetDefaults(defaultColor, kHundredPercent);
-    return &color;
+    return color;
 }
 
 bool CompleteLine(CT_LineProperties& line, Color defaultColor)
@@ -218,8 +215,12 @@ bool CompleteLine(CT_LineProperties& line, Color defaultColor)
     CompleteLineEnd(line.tailEnd);
     Default(line.w, kDefaultLineWidth);
 
-    if (!ReduceFill(line.fill, defaultColor))
+    const std::optional<DrawingColor> color = ReduceFill(line.fill, defaultColor);
+    if (!color) {
+        line.fill = CT_NoFillProperties{};
         return false;
+    }
+    line.fill = CT_SolidColorFillProperties{*color};
     Default(line.cap, ST_LineCap::kFlat);
     Default(line.cmpd, ST_CompoundLine::kSng);
     Default(line.algn, ST_PenAlignment::kCtr);

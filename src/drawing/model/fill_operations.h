@@ -16,11 +16,12 @@ void NormalizeGradientStops(ooxml::CT_GradientStopList& stops);
 /// The mean colour and opacity over the length of a gradient.
 DrawingColor AverageGradient(ooxml::CT_GradientStopList stops);
 
-/// Turns any fill into no fill or a solid one, and returns the colour of the latter. What has no colour of its own
-/// becomes `defaultColor`.
-const DrawingColor* ReduceFill(ooxml::EG_FillProperties& fill, Color defaultColor);
+/// The one colour in which the host paints a fill, or none for no fill. A gradient gives its mean; what has no colour
+/// of its own, such as a picture or a pattern, gives `defaultColor`.
+std::optional<DrawingColor> ReduceFill(const ooxml::EG_FillProperties& fill, Color defaultColor);
 
-/// Reduces the line's fill and gives every other property that is open its default. False for an invisible line.
+/// Makes the line's fill no fill or a solid one, and gives every other property that is open its default. False for
+/// an invisible line.
 bool CompleteLine(ooxml::CT_LineProperties& line, Color defaultColor);
 
 } // namespace zk

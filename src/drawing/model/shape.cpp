@@ -143,10 +143,10 @@ void CFIShape::SetVerticalReference(std::optional<VerticalReference> reference)
         MarkPageObject(onPage);
 }
 
-void CFIShape::ApplyShapeFill(ooxml::EG_FillProperties& fill, Color defaultColor)
+void CFIShape::ApplyShapeFill(const ooxml::EG_FillProperties& fill, Color defaultColor)
 {
-    const DrawingColor* color = ReduceFill(fill, defaultColor);
-    flags.Set(ShapeFlag::kHasFill, color != nullptr);
+    const std::optional<DrawingColor> color = ReduceFill(fill, defaultColor);
+    flags.Set(ShapeFlag::kHasFill, color.has_value());
     if (color) {
         fillColor = color->Rgb();
         opacity = MulDiv(kFixedOne, *color->alpha, kHundredPercent);

@@ -99,9 +99,11 @@ struct CFIShape {
     /// In a header or footer this decides whether a top-level object is a page object.
     void SetVerticalReference(std::optional<VerticalReference> reference);
 
-    /// Reduces a DrawingML fill or line to what the host can paint, in place, and takes it over. What has no colour of
-    /// its own gets `defaultColor`.
-    void ApplyShapeFill(ooxml::EG_FillProperties& fill, Color defaultColor);
+    /// Takes over the one colour and opacity in which the host paints a DrawingML fill, which stays as it was read.
+    /// What has no colour of its own gets `defaultColor`.
+    void ApplyShapeFill(const ooxml::EG_FillProperties& fill, Color defaultColor);
+
+    /// Reduces a DrawingML line to what the host can paint, in place, and takes it over.
     void ApplyLineProperties(ooxml::CT_LineProperties& line, Color defaultColor);
 
     /// Completes the line of the shape's model from that of its style.

@@ -1,4 +1,6 @@
 #include "drawing/export/object_streams.h"
+#include "support/drawings.h"
+#include "support/pictures.h"
 
 #include <gmock/gmock.h>
 
@@ -32,7 +34,7 @@ TEST(StoredShapeExport, AShapeIsCopiedUnderItsObjectsNameAndComesBack)
     const std::string shape = Shape("<a:xfrm rot='' flipH='1'><a:off x='1000' y='2000'/><a:ext cx='63500' cy='127000'/>"
                                     "</a:xfrm>" +
                                         path +
-                                        "<a:gradFill/><a:ln w='9525' cap='' other='1'><a:solidFill>"
+                                        "<a:grpFill/><a:ln w='9525' cap='' other='1'><a:solidFill>"
                                         "<a:srgbClr val='FF0000'><a:alpha val='50000'/><a:tint val='1'/></a:srgbClr>"
                                         "</a:solidFill><a:prstDash val='wavy'/></a:ln>",
                                     "<wp:cNvPr id='77' name='' descr=''/><wp:cNvSpPr/>");
@@ -77,6 +79,75 @@ TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)
     EXPECT_THAT(document.Values("//wps:cNvPr/@*"), ElementsAre("2", "_qz_id_1_Object", "3", "Line"));
     EXPECT_THAT(document.Values("//wpc:wpc/wpg:wgp/wpg:grpSp//wps:cNvCnPr/*/@id"), ElementsAre("2", "42"));
     EXPECT_EQ(document.Markup("//a:off"), "<a:off x='5' y='6'/>");
+}
+
+TEST(StoredShapeExport, GradientsAndPatternsAreCopiedAsTheyStandUnlessIncomplete)
+{
+    const std::string stops =
+        "<a:gsLst><a:gs pos='0'><a:srgbClr val='FF0000'/></a:gs>"
+        "<a:gs pos='100000'><a:srgbClr val='0000FF'><a:alpha val='0'/></a:srgbClr></a:gs></a:gsLst>";
+    const std::string linear =
+        "<a:gradFill flip='x' rotWithShape='1'>" + stops +
+        "<a:lin ang='5400000' scaled='0'/><a:tileRect l='-5000' t='0' r='0' b='7000'/></a:gradFill>";
+    const std::string path = "<a:gradFill>" + stops +
+                             "<a:path path='circle'><a:fillToRect l='50000' t='50000' r='50000' b='50000'/></a:path>"
+                             "</a:gradFill>";
+    const std::string pattern = "<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00B050'/></a:fgClr>"
+                                "<a:bgClr><a:srgbClr val='FFFFFF'/></a:bgClr></a:pattFill>";
+    const struct {
+        std::string stored;
+        std::string copied;
+    } cases[] = {
+        {linear, linear},
+        {path, path},
+        {pattern, pattern},
+        {"<a:pattFill/>", "<a:pattFill/>"},
+        {"<a:gradFill other='1'>" + stops + "<a:extLst/></a:gradFill>", "<a:gradFill>" + stops + "</a:gradFill>"},
+        // What lacks what the schema demands is left out, and the shape keeps the rest.
+        {"<a:gradFill><a:gsLst><a:gs pos='0'><a:srgbClr val='FF0000'/></a:gs></a:gsLst></a:gradFill>", ""},
+        {"<a:gradFill><a:gsLst><a:gs/><a:gs pos='1'><a:srgbClr val='FF0000'/></a:gs></a:gsLst></a:gradFill>", ""},
+        {"<a:pattFill prst='pct50'><a:fgClr/></a:pattFill>", ""},
+    };
+    const std::string line = "<a:ln><a:noFill/></a:ln>";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const auto exported = [](const std::string& shape) {
+            return Export(StreamWith(ObjectKind::kDrawing, ControlData(Stored(shape)))).Document();
+        };
+        EXPECT_EQ(exported(Shape(c.stored + line)).Markup("//wps:spPr/*"), c.copied + line);
+        EXPECT_EQ(exported("<wp:wpc><wp:bg>" + c.stored + "</wp:bg></wp:wpc>").Markup("//wpc:bg/*"), c.copied);
+    }
+}
+
+TEST(StoredShapeExport, FilledShapesComeBackWithTheirFillsAndAPictureFillWithNone)
+{
+    const std::string gradient = "<a:gradFill><a:gsLst><a:gs pos='0'><a:schemeClr val='accent1'/></a:gs>"
+                                 "<a:gs pos='100000'><a:srgbClr val='FFFFFF'/></a:gs></a:gsLst><a:lin ang='0'/>"
+                                 "</a:gradFill>";
+    const std::string pattern = "<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00B050'/></a:fgClr>"
+                                "<a:bgClr><a:srgbClr val='FFFFFF'/></a:bgClr></a:pattFill>";
+    const std::string picture =
+        "<a:blipFill><a:blip r:embed='image'/><a:stretch><a:fillRect/></a:stretch></a:blipFill>";
+    const std::string outline = "<a:ln w='12700'><a:solidFill><a:srgbClr val='000000'/></a:solidFill></a:ln>";
+    const auto shape = [&](const std::string& fill) {
+        return InlineDrawing(
+            ShapeXml(Xfrm(0, 0, 1440, 720) + "<a:prstGeom prst='rect'/>" + fill + outline, "<wps:bodyPr/>"));
+    };
+    const std::string theme = "<a:themeElements><a:clrScheme><a:accent1><a:srgbClr val='4472C4'/></a:accent1>"
+                              "</a:clrScheme></a:themeElements>";
+
+    const Xml document = RoundTrip(Docx(Between(shape(gradient) + shape(pattern) + shape(picture)))
+                                       .Theme(theme)
+                                       .Image("image", "a.png", Png({}, {0})))
+                             .Document();
+
+    EXPECT_THAT(document.Names("//mc:Choice//wps:spPr/*"),
+                ElementsAre("a:xfrm", "a:prstGeom", "a:gradFill", "a:ln", "a:xfrm", "a:prstGeom", "a:pattFill", "a:ln",
+                            "a:xfrm", "a:prstGeom", "a:ln"));
+    EXPECT_EQ(document.Markup("//a:gradFill"),
+              "<a:gradFill><a:gsLst><a:gs pos='0'><a:srgbClr val='4472C4'/></a:gs>"
+              "<a:gs pos='100000'><a:srgbClr val='FFFFFF'/></a:gs></a:gsLst><a:lin ang='0'/></a:gradFill>");
+    EXPECT_EQ(document.Markup("//a:pattFill"), pattern);
 }
 
 TEST(StoredShapeExport, ChildrenAreThoseOfTheSchemaInItsOrder)

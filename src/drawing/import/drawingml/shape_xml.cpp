@@ -22,12 +22,75 @@ void WriteSrgbColor(CQevDomNode parent, const DrawingColor& color)
         element.AddChild(StrictA(attr::alpha)).SetAttribute(attr::val, *color.alpha);
 }
 
+void WriteRelativeRect(CQevDomNode element, const CT_RelativeRect& rect)
+{
+    element.SetAttribute(attr::l, rect.l)
+        .SetAttribute(attr::t, rect.t)
+        .SetAttribute(attr::r, rect.r)
+        .SetAttribute(attr::b, rect.b);
+}
+
+void WriteGradientStops(CQevDomNode list, const CT_GradientStopList& stops)
+{
+    for (const CT_GradientStop& stop : stops) {
+        const CQevDomNode element = list.AddChild(StrictA(attr::gs));
+        SetNumber(element, attr::pos, stop.pos);
+        WriteSrgbColor(element, stop.color);
+    }
+}
+
+void WriteShade(CQevDomNode gradient, const EG_ShadeProperties& shade)
+{
+    if (const auto* linear = std::get_if<CT_LinearShadeProperties>(&shade)) {
+        const CQevDomNode element = gradient.AddChild(StrictA(attr::lin));
+        SetNumber(element, attr::ang, linear->ang);
+        SetNumber(element, attr::scaled, linear->scaled);
+    } else if (const auto* path = std::get_if<CT_PathShadeProperties>(&shade)) {
+        const CQevDomNode element = gradient.AddChild(StrictA(attr::path));
+        SetName(element, attr::path, kPathShadeTypeNames, path->path);
+        if (path->fillToRect)
+            WriteRelativeRect(element.AddChild(StrictA(attr::fillToRect)), *path->fillToRect);
+    }
+}
+
+void WriteGradientFill(CQevDomNode element, const CT_GradientFillProperties& gradient)
+{
+    SetName(element, attr::flip, kTileFlipModeNames, gradient.flip);
+    SetNumber(element, attr::rotWithShape, gradient.rotWithShape);
+    if (gradient.gsLst)
+        WriteGradientStops(element.AddChild(StrictA(attr::gsLst)), *gradient.gsLst);
+    WriteShade(element, gradient.shade);
+    if (gradient.tileRect)
+        WriteRelativeRect(element.AddChild(StrictA(attr::tileRect)), *gradient.tileRect);
+}
+
+/// A colour that cannot be resolved leaves out its element, which would need one.
+void WritePatternFill(CQevDomNode element, const CT_PatternFillProperties& pattern)
+{
+    SetName(element, attr::prst, kPresetPatternNames, pattern.prst);
+    const auto writeColor = [&](LocalName name, const DrawingColor& color) {
+        if (color.Rgb())
+            WriteSrgbColor(element.AddChild(StrictA(name)), color);
+    };
+    writeColor(attr::fgClr, pattern.fgClr);
+    writeColor(attr::bgClr, pattern.bgClr);
+}
+
+/// The fill as it was read, but for a picture: that is the host's to show, and its part is not kept with the shape.
+/// The fill of a line has been made solid or none by then.
 void WriteFill(CQevDomNode parent, const EG_FillProperties& fill)
 {
-    if (const auto* solid = std::get_if<CT_SolidColorFillProperties>(&fill))
-        WriteSrgbColor(parent.AddChild(StrictA(attr::solidFill)), solid->color);
-    else
-        parent.AddChild(StrictA(attr::noFill));
+    const auto element = [&](LocalName name) { return parent.AddChild(StrictA(name)); };
+    if (std::holds_alternative<CT_NoFillProperties>(fill))
+        element(attr::noFill);
+    else if (std::holds_alternative<CT_GroupFillProperties>(fill))
+        element(attr::grpFill);
+    else if (const auto* solid = std::get_if<CT_SolidColorFillProperties>(&fill))
+        WriteSrgbColor(element(attr::solidFill), solid->color);
+    else if (const auto* gradient = std::get_if<CT_GradientFillProperties>(&fill))
+        WriteGradientFill(element(attr::gradFill), *gradient);
+    else if (const auto* pattern = std::get_if<CT_PatternFillProperties>(&fill))
+        WritePatternFill(element(attr::pattFill), *pattern);
 }
 
 void WriteDash(CQevDomNode line, const EG_LineDashProperties& dash)

@@ -8,8 +8,9 @@ namespace zk {
 
 struct CFIShape;
 
-/// As UTF-8. The node's fills and lines must have been applied, which leaves each either invisible or of one colour.
-/// A shape is written at 0, 0, as its record carries its position; of a canvas's members only the plain shapes are.
+/// As UTF-8, with fills as they were read. The node's lines must have been applied, which leaves each either invisible
+/// or of one colour. A shape is written at 0, 0, as its record carries its position; of a canvas's members only the
+/// plain shapes are.
 ByteBlock SerializeShapeXml(const CFIShape& shape);
 
 } // namespace zk

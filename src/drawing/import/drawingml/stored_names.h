@@ -23,7 +23,9 @@ inline void SetIfTrue(CQevDomNode element, LocalName name, bool value)
         element.SetAttribute(name, value);
 }
 
-inline void SetNumber(CQevDomNode element, LocalName name, std::optional<std::int32_t> value)
+/// A bool comes out as 1 or 0.
+template <class Number>
+void SetNumber(CQevDomNode element, LocalName name, std::optional<Number> value)
 {
     if (value)
         element.SetAttribute(name, *value);

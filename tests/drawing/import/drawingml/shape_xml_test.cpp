@@ -11,15 +11,20 @@ namespace {
 
 using testing::ElementsAre;
 
-Xml StoredXml(const DecodedStream& stream)
+Xml StoredXml(const ObjectData& data)
 {
-    const InlineObject& object = stream.blocks.at(0).objects.at(0);
-    EXPECT_EQ(object.head.kind, ObjectKind::kDrawing);
-    ByteReader in(object.data.Bytes());
+    ByteReader in(data.Bytes());
     const auto head = in.Read<ControlHead>();
     EXPECT_EQ(head.version, 100u);
     EXPECT_EQ(head.dataOffset, 16u);
     return Xml(in.Take(head.dataLength));
+}
+
+Xml StoredXml(const DecodedStream& stream)
+{
+    const InlineObject& object = stream.blocks.at(0).objects.at(0);
+    EXPECT_EQ(object.head.kind, ObjectKind::kDrawing);
+    return StoredXml(object.data);
 }
 
 Xml Stored(const std::string& content)
@@ -126,12 +131,71 @@ TEST(ShapeXml, StyleSuppliesWhatTheShapeLeavesOpen)
     };
 
     EXPECT_THAT(styled("", "1").Values("//a:srgbClr/@val"), ElementsAre("FF0000", "0000FF"));
-    EXPECT_THAT(styled("", "2").Values("//a:srgbClr/@val"), ElementsAre("7F7F7F", "0000FF"));
-    EXPECT_TRUE(styled("", "3").Has("//wp:spPr/a:noFill"));
+    EXPECT_THAT(styled("", "2").Values("//a:gs/a:srgbClr/@val"), ElementsAre("FF0000", "00FFFF"));
+    EXPECT_THAT(styled("", "3").Names("//wp:spPr/*"), ElementsAre("a:ln"));
 
     const Xml own = styled("<a:noFill/><a:ln w='1'/>", "1");
     EXPECT_THAT(own.Values("//a:srgbClr/@val"), ElementsAre("0000FF"));
     EXPECT_THAT(own.Values("//a:ln/@*"), ElementsAre("1", "rnd", "sng", "ctr"));
+}
+
+TEST(ShapeXml, FillIsKeptAsItWasReadButForAPictureAndALinesFill)
+{
+    const std::string red = "<a:srgbClr val='FF0000'/>";
+    const std::string unknown = "<a:prstClr val='unheardOf'/>";
+    const std::string gradient =
+        "<a:gradFill flip='x' rotWithShape='1'><a:gsLst><a:gs pos='0'><a:schemeClr val='accent1'/></a:gs>"
+        "<a:gs pos='100%'><a:prstClr val='blue'><a:alpha val='0'/></a:prstClr></a:gs></a:gsLst>"
+        "<a:lin ang='5400000' scaled='0'/><a:tileRect l='-5000' b='7%'/></a:gradFill>";
+    const struct {
+        std::string content;
+        std::string stored;
+    } cases[] = {
+        {ShapeXml(gradient),
+         "<a:gradFill flip='x' rotWithShape='1'><a:gsLst><a:gs pos='0'><a:srgbClr val='4472C4'/></a:gs>"
+         "<a:gs pos='100000'><a:srgbClr val='0000FF'><a:alpha val='0'/></a:srgbClr></a:gs></a:gsLst>"
+         "<a:lin ang='5400000' scaled='0'/><a:tileRect l='-5000' t='0' r='0' b='7000'/></a:gradFill>"},
+        {ShapeXml("<a:gradFill><a:gsLst><a:gs>" + unknown +
+                  "</a:gs></a:gsLst><a:path path='circle'><a:fillToRect "
+                  "l='50000' t='50000' r='50000' b='50000'/></a:path></a:gradFill>"),
+         "<a:gradFill><a:gsLst><a:gs/></a:gsLst><a:path path='circle'>"
+         "<a:fillToRect l='50000' t='50000' r='50000' b='50000'/></a:path></a:gradFill>"},
+        {ShapeXml("<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00b050'/></a:fgClr><a:bgClr>" + unknown +
+                  "</a:bgClr></a:pattFill>"),
+         "<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00B050'/></a:fgClr></a:pattFill>"},
+        {ShapeXml("<a:blipFill><a:blip r:embed='image'/><a:stretch/></a:blipFill>"), ""},
+        {ShapeXml("<a:solidFill>" + unknown + "</a:solidFill>"), "<a:solidFill/>"},
+        {ShapeXml("<a:grpFill/>"), "<a:grpFill/>"},
+        {"<wpc:wpc><wpc:bg><a:pattFill prst='dkVert'/></wpc:bg></wpc:wpc>",
+         "<wp:bg><a:pattFill prst='dkVert'/></wp:bg>"},
+        // A line's fill is reduced to one colour, and the line completed.
+        {ShapeXml("<a:ln>" + gradient + "</a:ln>"),
+         "<a:ln w='9525' cap='flat' cmpd='sng' algn='ctr'><a:solidFill><a:srgbClr val='2239E1'>"
+         "<a:alpha val='50000'/></a:srgbClr></a:solidFill><a:prstDash val='solid'/><a:round/></a:ln>"},
+        {ShapeXml("<a:ln><a:pattFill><a:fgClr>" + red + "</a:fgClr></a:pattFill></a:ln>"),
+         "<a:ln w='9525' cap='flat' cmpd='sng' algn='ctr'><a:solidFill><a:srgbClr val='000000'/></a:solidFill>"
+         "<a:prstDash val='solid'/><a:round/></a:ln>"},
+        {ShapeXml("<a:ln/>"), "<a:ln w='9525'><a:noFill/><a:prstDash val='solid'/><a:round/></a:ln>"},
+    };
+    const std::string theme = "<a:themeElements><a:clrScheme><a:accent1><a:srgbClr val='4472C4'/></a:accent1>"
+                              "</a:clrScheme></a:themeElements>";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        const Xml xml = StoredXml(Import(Docx(Between(InlineDrawing(c.content))).Theme(theme)));
+        EXPECT_EQ(xml.Markup(c.content.starts_with("<wpc:") ? "//wp:bg" : "//wp:spPr/*"), c.stored);
+    }
+}
+
+TEST(ShapeXml, HostIsGivenTheMeanOfAGradientThatIsStoredWhole)
+{
+    const std::string gradient = "<a:gradFill><a:gsLst><a:gs pos='0'><a:srgbClr val='FF0000'/></a:gs>"
+                                 "<a:gs pos='100000'><a:srgbClr val='0000FF'><a:alpha val='0'/></a:srgbClr></a:gs>"
+                                 "</a:gsLst></a:gradFill>";
+    const auto stream = Import(Docx(Between(AnchoredDrawing(ShapeXml(gradient), ""))));
+
+    const AnchoredObject& object = stream.blocks.at(0).anchoredObjects.at(0);
+    EXPECT_EQ(object.head.transparency, 128);
+    EXPECT_THAT(StoredXml(object.data).Values("//a:gs/a:srgbClr/@val"), ElementsAre("FF0000", "0000FF"));
 }
 
 TEST(ShapeXml, CanvasKeepsItsShapesInPlaceAndGivesUpItsPictures)

@@ -26,4 +26,10 @@ ByteBlock Png(const PngFormat& format, const ByteBlock& row);
 /// SmallMetafile behind a placeable header.
 ByteBlock PlaceableMetafile();
 
+/// A baseline JPEG of one mid-grey block of 8 by 8 pixels.
+ByteBlock Jpeg();
+
+/// A GIF of one white pixel.
+ByteBlock Gif();
+
 } // namespace zk::test

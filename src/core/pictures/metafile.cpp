@@ -71,6 +71,17 @@ std::optional<PlaceableHeader> CheckPlaceableHeader(ByteSpan bytes)
     return header.key == kPlaceableKey && header.checksum == Checksum(header) ? std::optional(header) : std::nullopt;
 }
 
+bool HasMetafileHeader(ByteSpan bytes)
+{
+    if (bytes.size() < sizeof(MetafileHeader))
+        return false;
+    const auto header = ByteReader(bytes).Read<MetafileHeader>();
+    const bool isKnownType = header.type == MetafileType::kInMemory || header.type == MetafileType::kOnDisk;
+    const bool isKnownVersion =
+        header.version == MetafileHeader::kFirstVersion || header.version == MetafileHeader::kVersion;
+    return isKnownType && header.headerWords == MetafileHeader::kHeaderWords && isKnownVersion;
+}
+
 ByteBlock MakePlaceholderMetafile(std::int32_t width, std::int32_t height)
 {
     const auto right = Saturate<std::int16_t>(width);

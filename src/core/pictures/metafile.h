@@ -28,6 +28,9 @@ PlaceableHeader MakePlaceableHeader(std::int16_t left, std::int16_t top, std::in
 /// The header with which the bytes begin, if they do. A checksum of 0 is accepted, and filled in in the result.
 std::optional<PlaceableHeader> CheckPlaceableHeader(ByteSpan bytes);
 
+/// Whether the bytes begin with the header of a metafile's records, as a metafile without a placeable header does.
+bool HasMetafileHeader(ByteSpan bytes);
+
 /// An empty frame of that size, for a picture that cannot be had. The size saturates at 16 bits.
 ByteBlock MakePlaceholderMetafile(std::int32_t width, std::int32_t height);
 

@@ -11,17 +11,6 @@ namespace {
 /// A metafile counts its sizes in 16-bit words.
 constexpr std::size_t kWordSize = 2;
 
-struct MetafileHeader {
-    U16 type = 1; ///< In memory.
-    U16 headerWords = 9;
-    U16 version = 0x0300;
-    U32 words;
-    I16 objectCount;
-    U32 largestRecordWords;
-    U16 unused;
-};
-static_assert(sizeof(MetafileHeader) == 18);
-
 struct RecordHead {
     U32 words;
     Stored<MetafileFunction> function;

@@ -28,6 +28,24 @@ struct BitmapHeader {
 };
 static_assert(sizeof(BitmapHeader) == 40);
 
+enum class MetafileType : std::uint16_t { kInMemory = 1, kOnDisk = 2 };
+
+/// Opens the records of every metafile, after the placeable header where there is one.
+struct MetafileHeader {
+    static constexpr std::uint16_t kHeaderWords = 9;
+    static constexpr std::uint16_t kFirstVersion = 0x0100;
+    static constexpr std::uint16_t kVersion = 0x0300; ///< With device-independent bitmaps.
+
+    Stored<MetafileType> type = MetafileType::kInMemory;
+    U16 headerWords = kHeaderWords;
+    U16 version = kVersion;
+    U32 words;
+    I16 objectCount;
+    U32 largestRecordWords;
+    U16 unused;
+};
+static_assert(sizeof(MetafileHeader) == 18);
+
 enum class MetafileFunction : std::uint16_t {
     kEnd = 0x0000,
     kRealizePalette = 0x0035,

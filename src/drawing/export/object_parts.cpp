@@ -56,7 +56,7 @@ std::u16string_view ControlName(ObjectKind kind)
 ObjectContent ObjectParts::WritePictureParts(const HostObjectHeader& header, ByteSpan data)
 {
     PictureBody body = ReadPictureBody(data);
-    if (!body.bytes.empty() && !body.type)
+    if (body.isEmbedded && !body.type)
         return {};
     return WritePicture(header, std::move(body), {});
 }

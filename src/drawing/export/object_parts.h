@@ -25,7 +25,8 @@ class ObjectParts {
 public:
     explicit ObjectParts(CQevPackage& package) : package_(package) {}
 
-    /// No content for a picture of a format that a package cannot carry.
+    /// No content for a picture of a format that a package cannot carry, even where none of its bytes follow; a body
+    /// too short to name a format gets an empty frame.
     ObjectContent WritePictureParts(const HostObjectHeader& header, ByteSpan data);
 
     /// A control whose XML is ill-formed keeps only its picture: a part that no reader can parse would spoil the

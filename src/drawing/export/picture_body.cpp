@@ -66,7 +66,7 @@ PictureBody ReadPictureBody(ByteSpan data)
 
     ByteReader body = ByteReader(data).TakeReader(head.bodyLength);
     body.Seek(kEmbeddedPictureOffset + head.extraLength);
-    return {.bytes = body.Rest(), .type = LookupImageType(head.extension)};
+    return {.bytes = body.Rest(), .type = LookupImageType(head.extension), .isEmbedded = true};
 }
 
 } // namespace zk::exp

@@ -21,6 +21,7 @@ struct PictureBody {
     std::u16string link;           ///< The file of a linked picture; empty for an embedded one.
     ByteSpan bytes;                ///< Of an embedded picture; there may be none.
     std::optional<ImageType> type; ///< Nothing for a format that a package cannot carry.
+    bool isEmbedded = false;       ///< Longer than its head, so that it names a format, whether or not bytes follow.
 };
 
 /// `data` may be empty. Raises ErrBadInput for a length or an offset that leads out of it.

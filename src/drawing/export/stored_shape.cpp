@@ -217,16 +217,20 @@ std::optional<XmlElement> FindDescendant(XmlElement start, std::initializer_list
     return element;
 }
 
-/// Two attributes of a child of the shape's transform. A group or canvas has no `spPr`, and so none.
-std::optional<Pair> ReadTransformPair(XmlElement shape, LocalName child, LocalName first, LocalName second,
-                                      std::optional<std::int64_t> (*parse)(std::u16string_view))
+struct TransformPair {
+    std::optional<std::int64_t> first;
+    std::optional<std::int64_t> second;
+};
+
+/// Two attributes of a child of the shape's transform, each read on its own. A group or canvas has no `spPr`, and so
+/// none.
+TransformPair ReadTransformPair(XmlElement shape, LocalName child, LocalName first, LocalName second,
+                                std::optional<std::int64_t> (*parse)(std::u16string_view))
 {
     const auto element = FindDescendant(shape, {LocalName::spPr, LocalName::xfrm, child});
     if (!element)
-        return std::nullopt;
-    const auto x = parse(element->FindAttribute(first).value_or(u""));
-    const auto y = parse(element->FindAttribute(second).value_or(u""));
-    return x && y ? std::optional(Pair{*x, *y}) : std::nullopt;
+        return {};
+    return {parse(element->FindAttribute(first).value_or(u"")), parse(element->FindAttribute(second).value_or(u""))};
 }
 
 } // namespace
@@ -250,8 +254,10 @@ NamespaceId StoredShape::Namespace() const
 
 StoredShape::Geometry StoredShape::ReadStoredShapeGeometry() const
 {
-    return {ReadTransformPair(Shape(), LocalName::off, attr::x, attr::y, ParseCoordinate).value_or(Pair{}),
-            ReadTransformPair(Shape(), LocalName::ext, attr::cx, attr::cy, ParsePositiveCoordinate)};
+    // An offset coordinate that does not parse is 0, and the other one is kept as it was read.
+    const auto [x, y] = ReadTransformPair(Shape(), LocalName::off, attr::x, attr::y, ParseCoordinate);
+    const auto [cx, cy] = ReadTransformPair(Shape(), LocalName::ext, attr::cx, attr::cy, ParsePositiveCoordinate);
+    return {{x.value_or(0), y.value_or(0)}, cx && cy ? std::optional(Pair{*cx, *cy}) : std::nullopt};
 }
 
 std::int32_t StoredShape::ReadStoredCanvasLineWidth() const

@@ -3,6 +3,7 @@
 #include "core/narrow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zk {
 namespace {
@@ -74,6 +75,11 @@ constexpr std::u16string_view kContentTypeTable[] = {
 static_assert(std::ranges::is_sorted(kContentTypeTable));
 static_assert(std::size(kContentTypeTable) == ToUnderlying(ContentType::kTextXml) + 1);
 
+/// Misspellings that documents carry and that word processors read all the same.
+constexpr std::pair<std::u16string_view, ContentType> kMisspellings[] = {
+    {u"image/jpg", ContentType::kJpeg},
+};
+
 } // namespace
 
 std::optional<ContentType> FindContentType(std::u16string_view text)
@@ -82,6 +88,15 @@ std::optional<ContentType> FindContentType(std::u16string_view text)
     if (found == std::end(kContentTypeTable) || *found != text)
         return std::nullopt;
     return static_cast<ContentType>(found - kContentTypeTable);
+}
+
+std::optional<ContentType> FindDeclaredContentType(std::u16string_view text)
+{
+    if (const auto type = FindContentType(text))
+        return type;
+    const auto* misspelling =
+        std::ranges::find(kMisspellings, text, &std::pair<std::u16string_view, ContentType>::first);
+    return misspelling == std::end(kMisspellings) ? std::nullopt : std::optional(misspelling->second);
 }
 
 std::u16string_view ContentTypeText(ContentType type)

@@ -76,6 +76,9 @@ enum class ContentType : std::uint8_t {
 /// Exact and case-sensitive.
 std::optional<ContentType> FindContentType(std::u16string_view text);
 
+/// As a package declares it: like FindContentType, and also under a misspelling that writers commonly make.
+std::optional<ContentType> FindDeclaredContentType(std::u16string_view text);
+
 std::u16string_view ContentTypeText(ContentType type);
 
 /// The image type that an alias stands for; any other type stays.

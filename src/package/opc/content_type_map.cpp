@@ -30,7 +30,7 @@ std::optional<ContentType> ContentTypeMap::OfPart(std::u16string_view name) cons
 void ContentTypeMap::Entries::Add(XmlElement entry, LocalName nameAttribute)
 {
     const std::u16string_view name = entry.FindAttribute(nameAttribute).value_or(u"");
-    const auto type = FindContentType(entry.FindAttribute(attr::ContentType).value_or(u""));
+    const auto type = FindDeclaredContentType(entry.FindAttribute(attr::ContentType).value_or(u""));
     if (name.empty() || !type)
         return;
     types_.emplace(name, CanonicalImageContentType(*type));

@@ -67,6 +67,26 @@ TEST(PictureExport, PartsGoByTypeAndAnUnknownTypeOnlyKeepsItsPlace)
     EXPECT_THAT(package.Document().Values("//wp:docPr/@name"), ElementsAre("Same", "_qz_id_1_Same", "_qz_id_2_"));
 }
 
+TEST(PictureExport, ABodyThatNamesAnUnknownTypeIsLeftOutEvenWithoutBytesAndAShorterOneIsAFrame)
+{
+    const auto withoutBytes = [](std::string_view extension) {
+        ByteBlock data = EmbeddedPicture(ToBytes("ab"), extension);
+        ByteWriter(data).Patch(offsetof(PictureHead, extraLength), U16{2});
+        return data;
+    };
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"a");
+    AddInline(block, kPicture, EmbeddedPicture({}, "xyz"), u"Short");
+    AddInline(block, kPicture, withoutBytes("xyz"), u"Unknown");
+    AddInline(block, kPicture, withoutBytes("png"), u"Known");
+
+    const XmlPackage package = Export(stream);
+
+    EXPECT_THAT(package.Names("word/media/"), ElementsAre("word/media/image0001.wmf", "word/media/image0002.wmf"));
+    EXPECT_EQ(package.Bytes("word/media/image0001.wmf"), MakePlaceholderMetafile(2540, 1270));
+    EXPECT_THAT(package.Document().Values("//wp:docPr/@name"), ElementsAre("Short", "Known"));
+}
+
 TEST(PictureExport, ALinkIsTakenFromItsWideCopyWhereThereIsOne)
 {
     const XmlPackage package = Export(StreamWith(kPicture, LinkedPicture("C:\\a\\??.png", u"C:\\a\\\u0416\u0438.png")));

@@ -65,6 +65,20 @@ TEST(StoredShapeExport, AShapeIsCopiedUnderItsObjectsNameAndComesBack)
     EXPECT_THAT(data, testing::EndsWith("pixels"));
 }
 
+TEST(StoredShapeExport, AnOffsetCoordinateThatDoesNotParseLeavesTheOtherOne)
+{
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"a");
+    for (const char* offset : {"x='1000' y='low'", "x='' y='2000'"}) {
+        const std::string shape = Shape("<a:xfrm><a:off " + std::string(offset) + "/></a:xfrm>");
+        AddAnchored(block, 1, u"Shape", ObjectKind::kDrawing, ControlData(Stored(shape))).x = 10;
+    }
+
+    const Xml document = Export(stream).Document();
+
+    EXPECT_THAT(document.Values("//mc:Choice//wp:posOffset"), ElementsAre("7350", "0", "6350", "2000"));
+}
+
 TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)
 {
     const std::string box = Shape("<a:xfrm><a:off x='5' y='6'/></a:xfrm>", "<wp:cNvPr id='40' name='Object'/>");

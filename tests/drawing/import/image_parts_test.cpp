@@ -3,6 +3,8 @@
 #include "import/document/link_resolver.h"
 #include "package/opc/package_reader.h"
 #include "support/docx_builder.h"
+#include "support/drawings.h"
+#include "support/export.h"
 #include "support/pictures.h"
 #include "support/storages.h"
 
@@ -57,6 +59,50 @@ TEST(ImageParts, FormatComesFromTheBytesWhereTheyTellItAndElseFromTheContentType
         EXPECT_EQ(picture.hasPlaceableHeader, c.placeable);
         EXPECT_EQ(docx.Load(u"id").picture.bytes, picture.bytes) << "inflated twice";
     }
+}
+
+TEST(ImageParts, APartWhoseTypeNamesNoFormatHasTheOneItsBytesProve)
+{
+    // The byte order, the number 42 in it, and where the first directory lies.
+    const ByteBlock intelTiff{'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0};
+    const ByteBlock motorolaTiff{'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0};
+    const struct {
+        const char* contentType;
+        ByteBlock bytes;
+        ImageFormat format;
+        bool placeable = false;
+    } cases[] = {
+        {"image/jpg", ToBytes("jpeg"), ImageFormat::kJpeg},
+        {"application/octet-stream", Jpeg(), ImageFormat::kJpeg},
+        {"", Gif(), ImageFormat::kGif},
+        {"image/unknown", intelTiff, ImageFormat::kTiff},
+        {"application/xml", motorolaTiff, ImageFormat::kTiff},
+        {"application/octet-stream", SmallMetafile(), ImageFormat::kWmf},
+        {"application/octet-stream", PlaceableMetafile(), ImageFormat::kWmf, true},
+        {"application/octet-stream", SmallEnhancedMetafile(), ImageFormat::kEmf},
+        {"application/octet-stream", ToBytes("GIF88a, MM*, \xFF\xD8"), ImageFormat::kOther},
+        {"image/png", Jpeg(), ImageFormat::kPng},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        OpenPackage docx(Docx().Part("word/p", c.bytes, c.contentType).Relate("id", "image", "p"));
+        const Picture picture = docx.Load(u"id").picture;
+        EXPECT_EQ(picture.format, c.format);
+        EXPECT_EQ(picture.hasPlaceableHeader, c.placeable);
+    }
+}
+
+TEST(ImageParts, AJpegDeclaredAsImageJpgComesBackAsAJpeg)
+{
+    const std::string picture = InlineDrawing(PictureXml());
+    const XmlPackage package = RoundTrip(Docx("<w:p><w:r>" + picture + "</w:r></w:p>")
+                                             .Part("word/media/photo", Jpeg(), "image/jpg")
+                                             .Relate("image", "image", "media/photo"));
+
+    const std::string target = package.TargetOf(package.Document().Value("//a:blip/@r:embed"));
+    EXPECT_EQ(target, "word/media/image0001.jpg");
+    EXPECT_EQ(package.Bytes(target), Jpeg());
+    EXPECT_EQ(package.ContentTypes().Value("//*[@Extension='jpg']/@ContentType"), "image/jpeg");
 }
 
 TEST(ImageParts, MissingPartGivesAFrameOrWithoutASizeAMarker)

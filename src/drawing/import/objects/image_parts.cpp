@@ -36,12 +36,35 @@ bool IsEmfSignature(ByteSpan bytes)
            HasSignature(bytes, " EMF", kSignatureOffset);
 }
 
-/// Writers mislabel pictures, so the bytes overrule the content type where they tell the format.
+/// The format whose file signature the bytes begin with, among those that are not sought before the content type.
+std::optional<ImageFormat> ProvenFormat(ByteSpan bytes)
+{
+    if (HasSignature(bytes, "\xFF\xD8\xFF"))
+        return ImageFormat::kJpeg;
+    if (HasSignature(bytes, "GIF87a") || HasSignature(bytes, "GIF89a"))
+        return ImageFormat::kGif;
+    if (HasSignature(bytes, "II*\0"sv) || HasSignature(bytes, "MM\0*"sv))
+        return ImageFormat::kTiff;
+    if (HasMetafileHeader(bytes))
+        return ImageFormat::kWmf;
+    return std::nullopt;
+}
+
+/// Nothing for a type that names no picture format, image/unknown among them.
+std::optional<ImageFormat> DeclaredFormat(std::optional<ContentType> type)
+{
+    const auto* known = std::ranges::find_if(kFormats, [&](const auto& entry) { return entry.first == type; });
+    return known == std::end(kFormats) ? std::nullopt : std::optional(known->second);
+}
+
+/// Writers mislabel pictures, so the bytes overrule the content type where they tell the format. A part whose type
+/// names no format is not given up before its bytes have been asked.
 Picture Classify(SharedBytes bytes, std::optional<ContentType> type)
 {
     Picture picture{.bytes = std::move(bytes)};
     const ByteSpan data = picture.Bytes();
-    const bool maybeMetafile = !type || type == ContentType::kWmf || type == ContentType::kUnknownImage;
+    const std::optional<ImageFormat> declared = DeclaredFormat(type);
+    const bool maybeMetafile = !declared || declared == ImageFormat::kWmf;
     if (HasSignature(data, "\x89PNG\r\n\x1A\n")) {
         picture.format = ImageFormat::kPng;
     } else if (HasSignature(data, "BM")) {
@@ -51,10 +74,10 @@ Picture Classify(SharedBytes bytes, std::optional<ContentType> type)
         picture.hasPlaceableHeader = true;
     } else if (maybeMetafile && IsEmfSignature(data)) {
         picture.format = ImageFormat::kEmf;
+    } else if (declared) {
+        picture.format = *declared;
     } else {
-        const auto* known = std::ranges::find_if(kFormats, [&](const auto& entry) { return entry.first == type; });
-        if (known != std::end(kFormats))
-            picture.format = known->second;
+        picture.format = ProvenFormat(data).value_or(ImageFormat::kOther);
     }
     return picture;
 }

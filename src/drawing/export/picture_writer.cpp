@@ -124,8 +124,8 @@ void PictureWriter::WriteShape(CQevDomNode run, const ExportObject& object, cons
                                const StoredShape& shape, Bounds bounds)
 {
     // The host's box of a canvas includes its outline; the drawing's runs along the middle of that line.
-    const auto [offset, extent] = shape.ReadStoredShapeGeometry();
-    const Pair size = extent.value_or(bounds.size);
+    const auto [offset, width, height] = shape.ReadStoredShapeGeometry();
+    const Pair size{width.value_or(bounds.size.x), height.value_or(bounds.size.y)};
     const std::int64_t line = shape.ReadStoredCanvasLineWidth();
     bounds.position = {bounds.position.x + offset.x + line / 2, bounds.position.y + offset.y + line / 2};
     bounds.size = {std::max<std::int64_t>(size.x - line, 0), std::max<std::int64_t>(size.y - line, 0)};

@@ -217,22 +217,6 @@ std::optional<XmlElement> FindDescendant(XmlElement start, std::initializer_list
     return element;
 }
 
-struct TransformPair {
-    std::optional<std::int64_t> first;
-    std::optional<std::int64_t> second;
-};
-
-/// Two attributes of a child of the shape's transform, each read on its own. A group or canvas has no `spPr`, and so
-/// none.
-TransformPair ReadTransformPair(XmlElement shape, LocalName child, LocalName first, LocalName second,
-                                std::optional<std::int64_t> (*parse)(std::u16string_view))
-{
-    const auto element = FindDescendant(shape, {LocalName::spPr, LocalName::xfrm, child});
-    if (!element)
-        return {};
-    return {parse(element->FindAttribute(first).value_or(u"")), parse(element->FindAttribute(second).value_or(u""))};
-}
-
 } // namespace
 
 std::optional<StoredShape> StoredShape::LoadStoredShapeXml(XmlParser& parser, ByteSpan xml)
@@ -254,10 +238,22 @@ NamespaceId StoredShape::Namespace() const
 
 StoredShape::Geometry StoredShape::ReadStoredShapeGeometry() const
 {
-    // An offset coordinate that does not parse is 0, and the other one is kept as it was read.
-    const auto [x, y] = ReadTransformPair(Shape(), LocalName::off, attr::x, attr::y, ParseCoordinate);
-    const auto [cx, cy] = ReadTransformPair(Shape(), LocalName::ext, attr::cx, attr::cy, ParsePositiveCoordinate);
-    return {{x.value_or(0), y.value_or(0)}, cx && cy ? std::optional(Pair{*cx, *cy}) : std::nullopt};
+    // The four numbers are read in turn, and the first that is missing or does not parse leaves the rest unread. A
+    // group or canvas has no `spPr`, and so none.
+    Geometry geometry;
+    const auto transform = FindDescendant(Shape(), {LocalName::spPr, LocalName::xfrm});
+    const auto offset = transform ? transform->FindChild(LocalName::off) : std::nullopt;
+    const auto extent = transform ? transform->FindChild(LocalName::ext) : std::nullopt;
+    const auto read = [](const std::optional<XmlElement>& element, LocalName name, auto parse) {
+        const auto text = element ? element->FindAttribute(name) : std::nullopt;
+        return text ? parse(*text) : std::nullopt;
+    };
+    const std::optional<std::int64_t> x = read(offset, attr::x, ParseCoordinate);
+    const std::optional<std::int64_t> y = x ? read(offset, attr::y, ParseCoordinate) : std::nullopt;
+    geometry.width = y ? read(extent, attr::cx, ParsePositiveCoordinate) : std::nullopt;
+    geometry.height = geometry.width ? read(extent, attr::cy, ParsePositiveCoordinate) : std::nullopt;
+    geometry.offset = {x.value_or(0), y.value_or(0)};
+    return geometry;
 }
 
 std::int32_t StoredShape::ReadStoredCanvasLineWidth() const

@@ -15,10 +15,11 @@ struct ChildRule;
 
 class StoredShape {
 public:
-    /// A single shape's own transform, in EMU.
+    /// A single shape's own transform, in EMU: what of it could be read.
     struct Geometry {
         Pair offset;
-        std::optional<Pair> extent;
+        std::optional<std::int64_t> width;
+        std::optional<std::int64_t> height;
     };
 
     /// Nothing unless the text holds a shape, group or canvas in which no element lacks what it requires.

@@ -65,18 +65,31 @@ TEST(StoredShapeExport, AShapeIsCopiedUnderItsObjectsNameAndComesBack)
     EXPECT_THAT(data, testing::EndsWith("pixels"));
 }
 
-TEST(StoredShapeExport, AnOffsetCoordinateThatDoesNotParseLeavesTheOtherOne)
+TEST(StoredShapeExport, ATransformIsReadUpToItsFirstNumberThatDoesNotParse)
 {
-    StreamBuilder stream;
-    HostBlock& block = stream.AddBlock(u"a");
-    for (const char* offset : {"x='1000' y='low'", "x='' y='2000'"}) {
-        const std::string shape = Shape("<a:xfrm><a:off " + std::string(offset) + "/></a:xfrm>");
-        AddAnchored(block, 1, u"Shape", ObjectKind::kDrawing, ControlData(Stored(shape))).x = 10;
+    // Each object stands at 10 twips, 6350 EMU, and measures 914400 by 457200 EMU in the host.
+    const struct {
+        const char* transform;
+        std::vector<std::string> position;
+        std::vector<std::string> extent;
+    } cases[] = {
+        {"<a:off x='1000' y='low'/><a:ext cx='5000' cy='6000'/>", {"7350", "0"}, {"914400", "457200"}},
+        {"<a:off x='' y='2000'/><a:ext cx='5000' cy='6000'/>", {"6350", "0"}, {"914400", "457200"}},
+        {"<a:off x='1' y='2'/><a:ext cx='5000' cy='tall'/>", {"6351", "2"}, {"5000", "457200"}},
+        {"<a:off x='1' y='2'/><a:ext cx='-5' cy='6000'/>", {"6351", "2"}, {"914400", "457200"}},
+        {"<a:ext cx='5000' cy='6000'/>", {"6350", "0"}, {"914400", "457200"}},
+        {"<a:off x='1' y='2'/><a:ext cx='5000' cy='6000'/>", {"6351", "2"}, {"5000", "6000"}},
+    };
+    for (const auto& [transform, position, extent] : cases) {
+        StreamBuilder stream;
+        const std::string shape = Shape("<a:xfrm>" + std::string(transform) + "</a:xfrm>");
+        AddAnchored(stream.AddBlock(u"a"), 1, u"Shape", ObjectKind::kDrawing, ControlData(Stored(shape))).x = 10;
+
+        const Xml document = Export(stream).Document();
+
+        EXPECT_EQ(document.Values("//mc:Choice//wp:posOffset"), position) << transform;
+        EXPECT_EQ(document.Values("//mc:Choice//wp:extent/@*"), extent) << transform;
     }
-
-    const Xml document = Export(stream).Document();
-
-    EXPECT_THAT(document.Values("//mc:Choice//wp:posOffset"), ElementsAre("7350", "0", "6350", "2000"));
 }
 
 TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)

@@ -1,7 +1,10 @@
 // Documents that go in and come out again.
+#include "core/text/utf8.h"
 #include "support/export.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
 
 namespace zk::test {
 namespace {
@@ -69,6 +72,37 @@ TEST(RoundTrip, KeepsAProtectionEnforcedOrNotAsItWas)
         EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), enforcement);
         EXPECT_EQ(settings.Value("//w:documentProtection/@w:hash"), "AAECAwQFBgcICQoLDA0ODxAREhM=");
         EXPECT_EQ(settings.Value("//w:documentProtection/@w:salt"), "c2FsdA==");
+    }
+}
+
+TEST(RoundTrip, KeepsAProtectionWithoutAPasswordAsWordWritesIt)
+{
+    // The host's rights, as the import gives them, keep no word for free formatting under an enforced protection.
+    const std::tuple<std::u16string, std::u16string, std::uint32_t, std::string> cases[] = {
+        {u"comments", u"1", 0x6D4, "<w:documentProtection w:edit='comments' w:formatting='1' w:enforcement='1'/>"},
+        {u"trackedChanges", u"1", 0x6FF,
+         "<w:documentProtection w:edit='trackedChanges' w:formatting='1' w:enforcement='1'/>"},
+        {u"forms", u"1", 0x6D7, "<w:documentProtection w:edit='forms' w:formatting='1' w:enforcement='1'/>"},
+        {u"readOnly", u"0", 0x7D4, "<w:documentProtection w:edit='readOnly' w:enforcement='0'/>"},
+    };
+    for (const auto& [edit, enforcement, rights, written] : cases) {
+        const ByteBlock input = Docx()
+                                    .Settings("<w:documentProtection w:edit='" + ToUtf8(edit) + "' w:enforcement='" +
+                                              ToUtf8(enforcement) + "'/>")
+                                    .Build();
+        ImportResult imported = RunImport(input);
+        EXPECT_EQ(imported.settings.protectionFlags, rights);
+        EXPECT_EQ(TextIn(imported.protectionString), u"__QZ_PERM__;__QZ_QEV_Begin__;" + edit + u";0;" + enforcement +
+                                                         u";;;;0;;hash;typeAny;;;;;;;;;;;__QZ_QEV_End__;");
+
+        const ByteBlock once = RoundTripBytes(input);
+        const ByteBlock twice = RoundTripBytes(once);
+        EXPECT_EQ(XmlPackage(once).Part("word/settings.xml").Markup("//w:documentProtection"), written);
+        EXPECT_EQ(XmlPackage(twice).Part("word/settings.xml").Markup("//w:documentProtection"), written);
+        ImportResult second = RunImport(once);
+        ImportResult third = RunImport(twice);
+        EXPECT_EQ(second.settings.protectionFlags, rights);
+        EXPECT_EQ(TextIn(second.protectionString), TextIn(third.protectionString));
     }
 }
 

@@ -147,6 +147,23 @@ TEST(ExportProtection, AStringKeepsItsEditKindWhileTheRightsAreAsTheImportGaveTh
     }
 }
 
+TEST(ExportProtection, AStringWithoutAHashIsKeptWhileItRestrictsSomething)
+{
+    // The host has lifted the second, and the third restricts nothing by itself.
+    const std::tuple<std::u16string, std::uint32_t, std::string> cases[] = {
+        {u"comments;0;1", 0x2D4, "<w:documentProtection w:edit='comments' w:formatting='1' w:enforcement='1'/>"},
+        {u"comments;0;1", 0x3FF, ""},
+        {u"none;0;0", 0x2D4, ""},
+    };
+    for (const auto& [fields, rights, written] : cases) {
+        const std::u16string text = u"__QZ_PERM__;__QZ_QEV_Begin__;" + fields + u";__QZ_QEV_End__;";
+        const ExportResult exported = ExportProtected(text, rights | QZ_PROTECT_TEXT_IS_STRING);
+        const Xml settings = XmlPackage(exported.package).Part("word/settings.xml");
+        EXPECT_EQ(settings.Markup("//w:documentProtection"), written) << rights;
+        EXPECT_EQ(settings.Has("//qz25:qzProtect"), !written.empty());
+    }
+}
+
 TEST(ExportProtection, APasswordIsHashedEnforcedAndOpensTheImportedDocument)
 {
     const ByteBlock package = ExportProtected(u"secret", QZ_PROTECT_FREE_FORMATTING).package;

@@ -90,7 +90,9 @@ void WriteDocumentProtection(CQevDomNode settings, const ExportProtection& prote
         node.SetAttribute(w::formatting, true);
     if (protection.mode != Mode::kUnrestricted)
         node.SetAttribute(w::enforcement, protection.mode == Mode::kEnforced);
-    WriteHashAttributes(node, protection.settings);
+    // As Word writes a protection without a password: no algorithm names a hash that is not there.
+    if (protection.settings.HasHash())
+        WriteHashAttributes(node, protection.settings);
 }
 
 void WriteVersion(CQevDomNode settings)

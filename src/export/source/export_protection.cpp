@@ -43,6 +43,12 @@ bool AreRightsAsImported(std::uint32_t rights, const ProtectionSettings& setting
     return HostRightsUnder(rights, settings) == rights;
 }
 
+/// Whether the protection holds anything back by itself, as the import decides before it hands one to the host.
+bool Restricts(const ProtectionSettings& settings)
+{
+    return HostRightsUnder(0, settings).has_value();
+}
+
 } // namespace
 
 std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
@@ -56,11 +62,13 @@ std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
 
     ExportProtection protection;
     protection.settings = ReadProtectionText({text, length}, isProtectionString);
-    if (!protection.settings.HasHash())
-        return std::nullopt;
-
     protection.rights = flags & QZ_PROTECT_RIGHTS;
     protection.mode = ChooseMode(protection.settings, protection.rights);
+    // Without a password a protection is only its restriction: nothing is left of it once the host allows everything,
+    // or when the string itself restricts nothing.
+    if (!protection.settings.HasHash() && (protection.mode == Mode::kUnrestricted || !Restricts(protection.settings)))
+        return std::nullopt;
+
     const bool keepsEditKind = isProtectionString && AreRightsAsImported(protection.rights, protection.settings);
     if (protection.mode != Mode::kUnrestricted && !keepsEditKind)
         protection.settings.editKind = EditKindOf(protection.rights);

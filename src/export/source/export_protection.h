@@ -12,7 +12,7 @@ namespace zk::exp {
 struct ExportProtection {
     enum class Mode {
         kEnforced,
-        kSuspended,    ///< The document has a restriction and a password, but came with enforcement switched off.
+        kSuspended,    ///< The document has a restriction, but came with enforcement switched off.
         kUnrestricted, ///< The host allows everything and only wants its password kept.
     };
 

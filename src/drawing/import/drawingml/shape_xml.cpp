@@ -6,6 +6,8 @@
 #include "drawing/model/ooxml_names.h"
 #include "drawing/model/shape.h"
 
+#include <algorithm>
+
 namespace zk {
 
 using namespace ooxml;
@@ -22,12 +24,16 @@ void WriteSrgbColor(CQevDomNode parent, const DrawingColor& color)
         element.AddChild(StrictA(attr::alpha)).SetAttribute(attr::val, *color.alpha);
 }
 
-void WriteRelativeRect(CQevDomNode element, const CT_RelativeRect& rect)
+/// A rectangle that lies outside its shape on every side is left out.
+void WriteRelativeRect(CQevDomNode parent, LocalName name, const std::optional<CT_RelativeRect>& rect)
 {
-    element.SetAttribute(attr::l, rect.l)
-        .SetAttribute(attr::t, rect.t)
-        .SetAttribute(attr::r, rect.r)
-        .SetAttribute(attr::b, rect.b);
+    if (!rect || std::max({rect->l, rect->t, rect->r, rect->b}) < 0)
+        return;
+    parent.AddChild(StrictA(name))
+        .SetAttribute(attr::l, rect->l)
+        .SetAttribute(attr::t, rect->t)
+        .SetAttribute(attr::r, rect->r)
+        .SetAttribute(attr::b, rect->b);
 }
 
 void WriteGradientStops(CQevDomNode list, const CT_GradientStopList& stops)
@@ -48,8 +54,7 @@ void WriteShade(CQevDomNode gradient, const EG_ShadeProperties& shade)
     } else if (const auto* path = std::get_if<CT_PathShadeProperties>(&shade)) {
         const CQevDomNode element = gradient.AddChild(StrictA(attr::path));
         SetName(element, attr::path, kPathShadeTypeNames, path->path);
-        if (path->fillToRect)
-            WriteRelativeRect(element.AddChild(StrictA(attr::fillToRect)), *path->fillToRect);
+        WriteRelativeRect(element, attr::fillToRect, path->fillToRect);
     }
 }
 
@@ -60,8 +65,7 @@ void WriteGradientFill(CQevDomNode element, const CT_GradientFillProperties& gra
     if (gradient.gsLst)
         WriteGradientStops(element.AddChild(StrictA(attr::gsLst)), *gradient.gsLst);
     WriteShade(element, gradient.shade);
-    if (gradient.tileRect)
-        WriteRelativeRect(element.AddChild(StrictA(attr::tileRect)), *gradient.tileRect);
+    WriteRelativeRect(element, attr::tileRect, gradient.tileRect);
 }
 
 /// A colour that cannot be resolved leaves out its element, which would need one.

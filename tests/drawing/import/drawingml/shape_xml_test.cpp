@@ -165,6 +165,10 @@ TEST(ShapeXml, FillIsKeptAsItWasReadButForAPictureAndALinesFill)
                   "l='50000' t='50000' r='50000' b='50000'/></a:path></a:gradFill>"),
          "<a:gradFill><a:gsLst><a:gs/></a:gsLst><a:path path='circle'>"
          "<a:fillToRect l='50000' t='50000' r='50000' b='50000'/></a:path></a:gradFill>"},
+        // A rectangle that lies wholly outside the shape is not stored.
+        {ShapeXml("<a:gradFill><a:path><a:fillToRect l='-1' t='-2' r='-3'/></a:path><a:tileRect l='-1' t='-2' "
+                  "r='-3' b='-4'/></a:gradFill>"),
+         "<a:gradFill><a:path><a:fillToRect l='-1' t='-2' r='-3' b='0'/></a:path></a:gradFill>"},
         {ShapeXml("<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00b050'/></a:fgClr><a:bgClr>" + unknown +
                   "</a:bgClr></a:pattFill>"),
          "<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00B050'/></a:fgClr></a:pattFill>"},

@@ -14,14 +14,20 @@ using namespace ooxml;
 
 namespace {
 
+/// A colour that could not be resolved comes out as black.
 void WriteSrgbColor(CQevDomNode parent, const DrawingColor& color)
 {
-    if (!color.Rgb())
-        return;
     const CQevDomNode element = parent.AddChild(StrictA(attr::srgbClr));
-    element.SetAttribute(attr::val, FormatHexColor(*color.Rgb()));
+    element.SetAttribute(attr::val, FormatHexColor(color.Rgb().value_or(kBlack)));
     if (color.alpha && *color.alpha >= 0 && *color.alpha < kHundredPercent)
         element.AddChild(StrictA(attr::alpha)).SetAttribute(attr::val, *color.alpha);
+}
+
+/// Empty for a colour that could not be resolved.
+void WriteSolidFill(CQevDomNode element, const DrawingColor& color)
+{
+    if (color.Rgb())
+        WriteSrgbColor(element, color);
 }
 
 /// A rectangle that lies outside its shape on every side is left out.
@@ -90,7 +96,7 @@ void WriteFill(CQevDomNode parent, const EG_FillProperties& fill)
     else if (std::holds_alternative<CT_GroupFillProperties>(fill))
         element(attr::grpFill);
     else if (const auto* solid = std::get_if<CT_SolidColorFillProperties>(&fill))
-        WriteSrgbColor(element(attr::solidFill), solid->color);
+        WriteSolidFill(element(attr::solidFill), solid->color);
     else if (const auto* gradient = std::get_if<CT_GradientFillProperties>(&fill))
         WriteGradientFill(element(attr::gradFill), *gradient);
     else if (const auto* pattern = std::get_if<CT_PatternFillProperties>(&fill))

@@ -163,7 +163,7 @@ TEST(ShapeXml, FillIsKeptAsItWasReadButForAPictureAndALinesFill)
         {ShapeXml("<a:gradFill><a:gsLst><a:gs>" + unknown +
                   "</a:gs></a:gsLst><a:path path='circle'><a:fillToRect "
                   "l='50000' t='50000' r='50000' b='50000'/></a:path></a:gradFill>"),
-         "<a:gradFill><a:gsLst><a:gs/></a:gsLst><a:path path='circle'>"
+         "<a:gradFill><a:gsLst><a:gs><a:srgbClr val='000000'/></a:gs></a:gsLst><a:path path='circle'>"
          "<a:fillToRect l='50000' t='50000' r='50000' b='50000'/></a:path></a:gradFill>"},
         // A rectangle that lies wholly outside the shape is not stored.
         {ShapeXml("<a:gradFill><a:path><a:fillToRect l='-1' t='-2' r='-3'/></a:path><a:tileRect l='-1' t='-2' "

@@ -23,7 +23,8 @@ void ReplacePlaceholder(DrawingColor& color, const DrawingColor& given)
     ApplyColorModifiers(color, placeholder.modifiers);
 }
 
-/// Paints a fill of the theme in the colour that a reference gives.
+/// Paints a fill of the theme in the colour that a reference gives. A pattern is kept with the shape as it is, so its
+/// two colours are painted as well.
 void ReplacePlaceholders(EG_FillProperties& fill, const DrawingColor& given)
 {
     if (given.source == DrawingColor::Source::kNone)
@@ -33,6 +34,9 @@ void ReplacePlaceholders(EG_FillProperties& fill, const DrawingColor& given)
     } else if (auto* gradient = std::get_if<CT_GradientFillProperties>(&fill); gradient && gradient->gsLst) {
         for (CT_GradientStop& stop : *gradient->gsLst)
             ReplacePlaceholder(stop.color, given);
+    } else if (auto* pattern = std::get_if<CT_PatternFillProperties>(&fill)) {
+        ReplacePlaceholder(pattern->fgClr, given);
+        ReplacePlaceholder(pattern->bgClr, given);
     }
 }
 
@@ -47,6 +51,8 @@ std::uint64_t CostOf(const EG_FillProperties& fill)
     } else if (const auto* gradient = std::get_if<CT_GradientFillProperties>(&fill); gradient && gradient->gsLst) {
         for (const CT_GradientStop& stop : *gradient->gsLst)
             items += 1 + stop.color.modifiers.size();
+    } else if (const auto* pattern = std::get_if<CT_PatternFillProperties>(&fill)) {
+        items = pattern->fgClr.modifiers.size() + pattern->bgClr.modifiers.size();
     } else if (const auto* picture = std::get_if<CT_BlipFillProperties>(&fill); picture && picture->blip) {
         return (picture->blip->embed.size() + picture->blip->link.size()) * sizeof(char16_t);
     }

@@ -6,28 +6,40 @@
 #include "drawing/model/ooxml_names.h"
 #include "drawing/model/shape.h"
 
+#include <algorithm>
+
 namespace zk {
 
 using namespace ooxml;
 
 namespace {
 
+/// A colour that could not be resolved comes out as black.
 void WriteSrgbColor(CQevDomNode parent, const DrawingColor& color)
 {
-    if (!color.Rgb())
-        return;
     const CQevDomNode element = parent.AddChild(StrictA(attr::srgbClr));
-    element.SetAttribute(attr::val, FormatHexColor(*color.Rgb()));
+    element.SetAttribute(attr::val, FormatHexColor(color.Rgb().value_or(kBlack)));
     if (color.alpha && *color.alpha >= 0 && *color.alpha < kHundredPercent)
         element.AddChild(StrictA(attr::alpha)).SetAttribute(attr::val, *color.alpha);
 }
 
-void WriteRelativeRect(CQevDomNode element, const CT_RelativeRect& rect)
+/// Empty for a colour that could not be resolved.
+void WriteSolidFill(CQevDomNode element, const DrawingColor& color)
 {
-    element.SetAttribute(attr::l, rect.l)
-        .SetAttribute(attr::t, rect.t)
-        .SetAttribute(attr::r, rect.r)
-        .SetAttribute(attr::b, rect.b);
+    if (color.Rgb())
+        WriteSrgbColor(element, color);
+}
+
+/// A rectangle that lies outside its shape on every side is left out.
+void WriteRelativeRect(CQevDomNode parent, LocalName name, const std::optional<CT_RelativeRect>& rect)
+{
+    if (!rect || std::max({rect->l, rect->t, rect->r, rect->b}) < 0)
+        return;
+    parent.AddChild(StrictA(name))
+        .SetAttribute(attr::l, rect->l)
+        .SetAttribute(attr::t, rect->t)
+        .SetAttribute(attr::r, rect->r)
+        .SetAttribute(attr::b, rect->b);
 }
 
 void WriteGradientStops(CQevDomNode list, const CT_GradientStopList& stops)
@@ -48,8 +60,7 @@ void WriteShade(CQevDomNode gradient, const EG_ShadeProperties& shade)
     } else if (const auto* path = std::get_if<CT_PathShadeProperties>(&shade)) {
         const CQevDomNode element = gradient.AddChild(StrictA(attr::path));
         SetName(element, attr::path, kPathShadeTypeNames, path->path);
-        if (path->fillToRect)
-            WriteRelativeRect(element.AddChild(StrictA(attr::fillToRect)), *path->fillToRect);
+        WriteRelativeRect(element, attr::fillToRect, path->fillToRect);
     }
 }
 
@@ -60,8 +71,7 @@ void WriteGradientFill(CQevDomNode element, const CT_GradientFillProperties& gra
     if (gradient.gsLst)
         WriteGradientStops(element.AddChild(StrictA(attr::gsLst)), *gradient.gsLst);
     WriteShade(element, gradient.shade);
-    if (gradient.tileRect)
-        WriteRelativeRect(element.AddChild(StrictA(attr::tileRect)), *gradient.tileRect);
+    WriteRelativeRect(element, attr::tileRect, gradient.tileRect);
 }
 
 /// A colour that cannot be resolved leaves out its element, which would need one.
@@ -86,7 +96,7 @@ void WriteFill(CQevDomNode parent, const EG_FillProperties& fill)
     else if (std::holds_alternative<CT_GroupFillProperties>(fill))
         element(attr::grpFill);
     else if (const auto* solid = std::get_if<CT_SolidColorFillProperties>(&fill))
-        WriteSrgbColor(element(attr::solidFill), solid->color);
+        WriteSolidFill(element(attr::solidFill), solid->color);
     else if (const auto* gradient = std::get_if<CT_GradientFillProperties>(&fill))
         WriteGradientFill(element(attr::gradFill), *gradient);
     else if (const auto* pattern = std::get_if<CT_PatternFillProperties>(&fill))

@@ -121,7 +121,9 @@ TEST(ShapeXml, StyleSuppliesWhatTheShapeLeavesOpen)
         R"(<a:themeElements><a:clrScheme><a:accent2><a:srgbClr val="FF0000"/></a:accent2></a:clrScheme>
         <a:fmtScheme><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:gradFill><a:gsLst>
             <a:gs pos="0"><a:schemeClr val="phClr"/></a:gs>
-            <a:gs pos="100000"><a:schemeClr val="phClr"><a:inv/></a:schemeClr></a:gs></a:gsLst></a:gradFill></a:fillStyleLst>
+            <a:gs pos="100000"><a:schemeClr val="phClr"><a:inv/></a:schemeClr></a:gs></a:gsLst></a:gradFill>
+            <a:pattFill prst="dkDnDiag"><a:fgClr><a:schemeClr val="phClr"/></a:fgClr>
+            <a:bgClr><a:schemeClr val="phClr"><a:inv/></a:schemeClr></a:bgClr></a:pattFill></a:fillStyleLst>
         <a:lnStyleLst><a:ln w="25400" cap="rnd"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln></a:lnStyleLst>
         </a:fmtScheme></a:themeElements>)";
     const auto styled = [&](const std::string& properties, const std::string& fillIndex) {
@@ -132,7 +134,10 @@ TEST(ShapeXml, StyleSuppliesWhatTheShapeLeavesOpen)
 
     EXPECT_THAT(styled("", "1").Values("//a:srgbClr/@val"), ElementsAre("FF0000", "0000FF"));
     EXPECT_THAT(styled("", "2").Values("//a:gs/a:srgbClr/@val"), ElementsAre("FF0000", "00FFFF"));
-    EXPECT_THAT(styled("", "3").Names("//wp:spPr/*"), ElementsAre("a:ln"));
+    EXPECT_EQ(styled("", "3").Markup("//a:pattFill"),
+              "<a:pattFill prst='dkDnDiag'><a:fgClr><a:srgbClr val='FF0000'/>"
+              "</a:fgClr><a:bgClr><a:srgbClr val='00FFFF'/></a:bgClr></a:pattFill>");
+    EXPECT_THAT(styled("", "4").Names("//wp:spPr/*"), ElementsAre("a:ln"));
 
     const Xml own = styled("<a:noFill/><a:ln w='1'/>", "1");
     EXPECT_THAT(own.Values("//a:srgbClr/@val"), ElementsAre("0000FF"));
@@ -158,8 +163,12 @@ TEST(ShapeXml, FillIsKeptAsItWasReadButForAPictureAndALinesFill)
         {ShapeXml("<a:gradFill><a:gsLst><a:gs>" + unknown +
                   "</a:gs></a:gsLst><a:path path='circle'><a:fillToRect "
                   "l='50000' t='50000' r='50000' b='50000'/></a:path></a:gradFill>"),
-         "<a:gradFill><a:gsLst><a:gs/></a:gsLst><a:path path='circle'>"
+         "<a:gradFill><a:gsLst><a:gs><a:srgbClr val='000000'/></a:gs></a:gsLst><a:path path='circle'>"
          "<a:fillToRect l='50000' t='50000' r='50000' b='50000'/></a:path></a:gradFill>"},
+        // A rectangle that lies wholly outside the shape is not stored.
+        {ShapeXml("<a:gradFill><a:path><a:fillToRect l='-1' t='-2' r='-3'/></a:path><a:tileRect l='-1' t='-2' "
+                  "r='-3' b='-4'/></a:gradFill>"),
+         "<a:gradFill><a:path><a:fillToRect l='-1' t='-2' r='-3' b='0'/></a:path></a:gradFill>"},
         {ShapeXml("<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00b050'/></a:fgClr><a:bgClr>" + unknown +
                   "</a:bgClr></a:pattFill>"),
          "<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00B050'/></a:fgClr></a:pattFill>"},

@@ -101,9 +101,9 @@ public:
 
 private:
 #ifdef _WIN32
-    HMODULE module_;
+    HMODULE module_ = nullptr;
 #else
-    void* module_;
+    void* module_ = nullptr;
 #endif
 };
 
@@ -171,7 +171,7 @@ private:
 #endif
     }
 
-    QZ_File file_;
+    QZ_File file_ = QZ_NO_FILE;
 };
 
 /// The five functions of the filter.

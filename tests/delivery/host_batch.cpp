@@ -279,6 +279,16 @@ private:
         for (std::uint8_t byte : room.beyond)
             if (byte)
                 throw Failure{"GetFilterInfo wrote beyond its record"};
+        // What the host interface fixes, to the last reserved byte.
+        FilterInfo expected{};
+        expected.size = sizeof expected;
+        expected.interfaceVersion = expected.oldestInterfaceVersion = QZ_INTERFACE_VERSION;
+        expected.traits[0] = 1;
+        expected.traits[1] = 4;
+        expected.traits[2] = 0x0020007F;
+        expected.revision = 300;
+        if (std::memcmp(&info, &expected, sizeof expected) != 0)
+            throw Failure{"GetFilterInfo filled its record otherwise than the host interface fixes it"};
     }
 
     /// The import with everything asked for; its stream and blocks go to files named after the document and source.

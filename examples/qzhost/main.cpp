@@ -1,6 +1,7 @@
 // qzhost: the smallest host that uses all of a conversion. Its exit status is the filter's result code.
 #include "files.h"
 #include "global_block.h"
+#include "host_settings.h"
 
 #include <qz/filter.h>
 
@@ -12,10 +13,6 @@ namespace {
 using Path = std::filesystem::path;
 
 constexpr int kWrongUsage = 64;
-
-constexpr std::uint32_t kEverything = QZ_EXCHANGE_TITLE | QZ_EXCHANGE_HYPERLINKS | QZ_EXCHANGE_FIELDS |
-                                      QZ_EXCHANGE_DOCUMENT_INFO | QZ_EXCHANGE_BOOKMARKS |
-                                      QZ_EXCHANGE_CUSTOM_PROPERTIES | QZ_EXCHANGE_PROTECTION;
 
 struct Failure {
     const char* step;
@@ -72,14 +69,7 @@ public:
 private:
     const void* Keep(QZ_Memory handle) { return blocks_.emplace_back(handle).Bytes().data(); }
 
-    // Until an import fills in the page, the stream's own holds.
-    HostSettings settings_{.version = QZ_INTERFACE_VERSION,
-                           .leftMargin = -1,
-                           .topMargin = -1,
-                           .rightMargin = -1,
-                           .bottomMargin = -1,
-                           .pageColor = QZ_PAGE_COLOR_NONE,
-                           .exchangeFlags = kEverything};
+    HostSettings settings_ = AskForEverything();
     std::vector<GlobalBlock> blocks_;
 };
 

@@ -7,6 +7,7 @@
 // interface does, or when a 32-bit export does not follow stdcall; 64 for wrong usage.
 #include "files.h"
 #include "global_block.h"
+#include "host_settings.h"
 
 #include <qz/filter.h>
 
@@ -191,20 +192,10 @@ struct Filter {
     EncryptFunction encrypt;
 };
 
-constexpr std::uint32_t kEverything = QZ_EXCHANGE_TITLE | QZ_EXCHANGE_HYPERLINKS | QZ_EXCHANGE_FIELDS |
-                                      QZ_EXCHANGE_DOCUMENT_INFO | QZ_EXCHANGE_BOOKMARKS |
-                                      QZ_EXCHANGE_CUSTOM_PROPERTIES | QZ_EXCHANGE_PROTECTION;
-
 /// One document as the host holds it after an import: the stream, the settings record and the blocks it refers to.
 struct Imported {
     std::optional<GlobalBlock> stream;
-    HostSettings settings{.version = QZ_INTERFACE_VERSION,
-                          .leftMargin = -1,
-                          .topMargin = -1,
-                          .rightMargin = -1,
-                          .bottomMargin = -1,
-                          .pageColor = QZ_PAGE_COLOR_NONE,
-                          .exchangeFlags = kEverything};
+    HostSettings settings = AskForEverything();
     std::vector<GlobalBlock> blocks;
 };
 

@@ -32,14 +32,17 @@ struct OpenPackage {
     ImageParts images{package, links};
 };
 
+/// A picture part, and the format that it is taken for.
+struct FormatCase {
+    const char* contentType;
+    ByteBlock bytes;
+    ImageFormat format;
+    bool placeable = false;
+};
+
 TEST(ImageParts, FormatComesFromTheBytesWhereTheyTellItAndElseFromTheContentType)
 {
-    const struct {
-        const char* contentType;
-        ByteBlock bytes;
-        ImageFormat format;
-        bool placeable = false;
-    } cases[] = {
+    const FormatCase cases[] = {
         {"image/jpeg", ToBytes("jpeg"), ImageFormat::kJpeg},
         {"image/tif", ToBytes("tiff"), ImageFormat::kTiff},
         {"image/svg+xml", ToBytes("<svg/>"), ImageFormat::kOther},
@@ -66,12 +69,7 @@ TEST(ImageParts, APartWhoseTypeNamesNoFormatHasTheOneItsBytesProve)
     // The byte order, the number 42 in it, and where the first directory lies.
     const ByteBlock intelTiff{'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0};
     const ByteBlock motorolaTiff{'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0};
-    const struct {
-        const char* contentType;
-        ByteBlock bytes;
-        ImageFormat format;
-        bool placeable = false;
-    } cases[] = {
+    const FormatCase cases[] = {
         {"image/jpg", ToBytes("jpeg"), ImageFormat::kJpeg},
         {"application/octet-stream", Jpeg(), ImageFormat::kJpeg},
         {"", Gif(), ImageFormat::kGif},

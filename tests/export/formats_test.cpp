@@ -98,6 +98,37 @@ TEST(ExportFormats, ARunSaysWhatDiffersFromItsStyles)
     }
 }
 
+TEST(ExportFormats, ACharacterStyleThatSwitchesAToggleOnTurnsItRound)
+{
+    // Bold paragraph style, a character style that is bold, italic and struck out, and a run that is or is not so.
+    struct Case {
+        bool paragraphStyleHasThem;
+        bool runHasThem;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, true, "<w:rStyle w:val='Strong'/><w:b/><w:i/><w:strike/>"},
+        {true, false, "<w:rStyle w:val='Strong'/>"},
+        {false, true, "<w:rStyle w:val='Strong'/>"},
+        {false, false, "<w:rStyle w:val='Strong'/><w:b w:val='off'/><w:i w:val='off'/><w:strike w:val='off'/>"},
+    };
+    const auto setAll = [](HostFont& font, bool on) {
+        font.weight = on ? kBoldWeight : kNormalWeight;
+        font.italic = on, font.strikeOut = on;
+    };
+    for (const auto& [paragraphStyleHasThem, runHasThem, expected] : cases) {
+        StreamBuilder stream;
+        setAll(stream.AddStyle(u"Normal").font, paragraphStyleHasThem);
+        HostStyleRecord& strong = stream.AddStyle(u"Strong", HostStyleKind::kCharacter);
+        setAll(strong.font, true);
+        strong.runMask = {HostRunProperty::kBold, HostRunProperty::kItalic, HostRunProperty::kStrikeOut};
+        HostBlock& block = stream.AddBlock(u"x");
+        block.runs[0].style = 2;
+        setAll(block.fonts[0], runHasThem);
+        EXPECT_EQ(Export(stream).Document().Markup("//w:r/w:rPr/*"), expected) << paragraphStyleHasThem << runHasThem;
+    }
+}
+
 TEST(ExportStyles, AStyleSaysWhatDiffersFromItsBase)
 {
     StreamBuilder stream;

@@ -33,6 +33,17 @@ TEST(RoundTrip, KeepsTextFormatsAndStyles)
     EXPECT_EQ(package.Part("word/styles.xml").Value("//w:style[@w:styleId='heading 1']//w:sz/@w:val"), "40");
 }
 
+TEST(RoundTrip, ARunStaysBoldThatSaysSoUnderABoldCharacterStyleInABoldParagraph)
+{
+    Docx docx(ParagraphXml(RunXml("loud", "<w:rStyle w:val='Strong'/><w:b/>"), "<w:pStyle w:val='Heading3'/>"));
+    docx.Styles("<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/></w:style>"
+                "<w:style w:type='paragraph' w:styleId='Heading3'><w:name w:val='heading 3'/>"
+                "<w:basedOn w:val='Normal'/><w:rPr><w:b/></w:rPr></w:style>"
+                "<w:style w:type='character' w:styleId='Strong'><w:name w:val='Strong'/><w:rPr><w:b/></w:rPr>"
+                "</w:style>");
+    EXPECT_EQ(TwoTrips(docx).Document().Markup("//w:r/w:rPr/*"), "<w:rStyle w:val='Strong'/><w:b/>");
+}
+
 TEST(RoundTrip, KeepsThePropertiesAndThePage)
 {
     Docx docx(

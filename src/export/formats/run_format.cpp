@@ -23,6 +23,12 @@ RunFormat RunFormat::With(const RunFormat& style, Flags<HostRunProperty> mask) c
     take(HostRunProperty::kPosition, &RunFormat::position);
     take(HostRunProperty::kColor, &RunFormat::color);
     take(HostRunProperty::kBackground, &RunFormat::background);
+    if (mask.Has(HostRunProperty::kBold) && style.weight == kBoldWeight)
+        result.weight = weight == kBoldWeight ? kNormalWeight : kBoldWeight;
+    if (mask.Has(HostRunProperty::kItalic) && style.italic)
+        result.italic = !italic;
+    if (mask.Has(HostRunProperty::kStrikeOut) && style.strikeOut)
+        result.strikeOut = !strikeOut;
     return result;
 }
 

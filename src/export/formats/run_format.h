@@ -21,7 +21,8 @@ struct RunFormat {
     Color color = 0;
     Color background = 0;
 
-    /// This format under a character style that sets the properties of `mask`.
+    /// This format under a character style that sets the properties of `mask`. Where the style switches bold, italic
+    /// or strike-out on, it turns this format's round, as a reader applies a character style to a run.
     RunFormat With(const RunFormat& style, Flags<HostRunProperty> mask) const;
 };
 

@@ -53,6 +53,11 @@ TEST(ExportFormats, AParagraphSaysWhatDiffersFromItsStyle)
          "<w:bottom w:val='none'/><w:right w:val='none'/>"
          "<w:between w:val='double' w:sz='255' w:space='31' w:color='FF0000'/></w:pBdr>"
          "<w:shd w:val='clear' w:color='auto' w:fill='FFFF00'/>"},
+        {[](Format& own, Format&) {
+             own.borderFlags.Set({HostBorderFlag::kTop, HostBorderFlag::kBottom, HostBorderFlag::kNoneBetween});
+         },
+         "<w:pBdr><w:top w:val='single' w:sz='6' w:space='0' w:color='auto'/><w:left w:val='none'/>"
+         "<w:bottom w:val='single' w:sz='6' w:space='0' w:color='auto'/><w:right w:val='none'/></w:pBdr>"},
         {[](Format&, Format& style) { style.borderFlags.Set(HostBorderFlag::kBottom); },
          "<w:pBdr><w:top w:val='none'/><w:left w:val='none'/><w:bottom w:val='none'/><w:right w:val='none'/>"
          "<w:between w:val='nil'/></w:pBdr>"},

@@ -33,6 +33,26 @@ TEST(RoundTrip, KeepsTextFormatsAndStyles)
     EXPECT_EQ(package.Part("word/styles.xml").Value("//w:style[@w:styleId='heading 1']//w:sz/@w:val"), "40");
 }
 
+TEST(RoundTrip, ParagraphsWithEqualBordersHaveALineBetweenThemOnlyWhereTheyHadOne)
+{
+    const std::string sides = "<w:top w:val='single' w:sz='4'/><w:bottom w:val='single' w:sz='4'/>";
+    const std::string box = "<w:top w:val='single' w:sz='4'/><w:left w:val='single' w:sz='4'/>"
+                            "<w:bottom w:val='single' w:sz='4'/><w:right w:val='single' w:sz='4'/>";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {sides, {"single", "none", "single", "none"}},
+        {sides + "<w:between w:val='nil'/>", {"single", "none", "single", "none"}},
+        {sides + "<w:between w:val='none'/>", {"single", "none", "single", "none"}},
+        {sides + "<w:between w:val='single' w:sz='4'/>", {"single", "none", "single", "none", "single"}},
+        {box, {"single", "single", "single", "single"}},
+    };
+    for (const auto& [borders, lines] : cases) {
+        const std::string paragraph = TextParagraph("x", "<w:pBdr>" + borders + "</w:pBdr>");
+        const Xml document = TwoTrips(Docx(paragraph + paragraph)).Document();
+        for (const std::string number : {"1", "2"})
+            EXPECT_EQ(document.Values("//w:body/w:p[" + number + "]//w:pBdr/*/@w:val"), lines) << borders;
+    }
+}
+
 TEST(RoundTrip, ARunStaysBoldThatSaysSoUnderABoldCharacterStyleInABoldParagraph)
 {
     Docx docx(ParagraphXml(RunXml("loud", "<w:rStyle w:val='Strong'/><w:b/>"), "<w:pStyle w:val='Heading3'/>"));

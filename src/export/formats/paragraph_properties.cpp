@@ -105,8 +105,7 @@ private:
             else
                 WriteValue(borders, side.name, "none");
         }
-        const bool isBox = flags.HasAll(kAnyBorderSide | HostBorderFlag::kNoneBetween);
-        if (!isBox && flags.Has({HostBorderFlag::kTop, HostBorderFlag::kBottom}))
+        if (!flags.Has(HostBorderFlag::kNoneBetween) && flags.Has({HostBorderFlag::kTop, HostBorderFlag::kBottom}))
             WriteLine(borders, w::between);
         else if (base_ && base_->borderFlags.Has(kAnyBorderSide) &&
                  !base_->borderFlags.Has(HostBorderFlag::kNoneBetween))

@@ -125,7 +125,7 @@ void MapBorders(const BorderSet& borders, HostParagraphFormat& host)
         host.borderFlags.Set(carried.flag);
     }
     const auto& between = borders[BorderEdge::kInsideH];
-    host.borderFlags.Set(HostBorderFlag::kNoneBetween, !between || between->style == BorderStyle::kNone);
+    host.borderFlags.Set(HostBorderFlag::kNoneBetween, !between || !between->IsDrawn());
 }
 
 Color MixShadingPattern(Color pattern, Color fill, int coverage)

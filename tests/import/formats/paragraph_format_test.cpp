@@ -121,6 +121,21 @@ TEST(ParagraphFormat, TheFirstDrawnSideGivesTheBorderItsLine)
     EXPECT_EQ(thin.label.borderColor, kHostAutoColor);
 }
 
+TEST(ParagraphFormat, OnlyALineBetweenDrawsOneBetweenParagraphs)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"<w:between w:val='nil'/>", true},
+        {"<w:between w:val='none' w:sz='4'/>", true},
+        {"<w:between w:val='single' w:sz='4'/>", false},
+    };
+    for (const auto& [between, isNoneBetween] : cases) {
+        const auto format = ParagraphWith(
+            "<w:pBdr><w:top w:val='single' w:sz='4'/><w:bottom w:val='single' w:sz='4'/>" + between + "</w:pBdr>");
+        EXPECT_EQ(format.borderFlags.ToWord(), isNoneBetween ? 0x02AC : 0x022C) << between;
+    }
+}
+
 TEST(ParagraphFormat, AShadingBecomesOneColour)
 {
     const std::pair<std::string, Color> cases[] = {

@@ -134,6 +134,35 @@ TEST(ExportFormats, ACharacterStyleThatSwitchesAToggleOnTurnsItRound)
     }
 }
 
+TEST(ExportStyles, AParagraphStyleKeepsItsColours)
+{
+    // A style with a red bottom line and a grey fill; what its paragraphs say of both.
+    using Format = HostParagraphFormat;
+    const std::pair<std::function<void(Format&)>, const char*> cases[] = {
+        {[](Format&) {}, ""},
+        {[](Format& own) { own = {}; },
+         "<w:pBdr><w:top w:val='none'/><w:left w:val='none'/><w:bottom w:val='none'/><w:right w:val='none'/></w:pBdr>"
+         "<w:shd w:val='clear' w:color='auto' w:fill='auto'/>"},
+        {[](Format& own) { own.label.borderColor = 0xFF0000; },
+         "<w:pBdr><w:top w:val='none'/><w:left w:val='none'/>"
+         "<w:bottom w:val='single' w:sz='6' w:space='0' w:color='0000FF'/><w:right w:val='none'/></w:pBdr>"},
+    };
+    for (const auto& [change, expected] : cases) {
+        StreamBuilder stream;
+        Format& style = stream.AddStyle(u"Normal").paragraph;
+        style.borderFlags.Set({HostBorderFlag::kBottom, HostBorderFlag::kNoneBetween});
+        style.label.borderColor = 0x0000FF, style.label.shadingColor = 0xD9D9D9;
+        Format& own = stream.AddBlock(u"x").paragraphFormats[0] = style;
+        change(own);
+        const XmlPackage package = Export(stream);
+        EXPECT_EQ(package.Document().Markup("//w:pPr/*"), std::string("<w:pStyle w:val='Normal'/>") + expected);
+        const Xml styles = package.Part("word/styles.xml");
+        EXPECT_EQ(styles.Markup("//w:style/w:pPr/w:pBdr/w:bottom"),
+                  "<w:bottom w:val='single' w:sz='6' w:space='0' w:color='FF0000'/>");
+        EXPECT_EQ(styles.Value("//w:style/w:pPr/w:shd/@w:fill"), "D9D9D9");
+    }
+}
+
 TEST(ExportStyles, AStyleSaysWhatDiffersFromItsBase)
 {
     StreamBuilder stream;

@@ -33,6 +33,22 @@ TEST(RoundTrip, KeepsTextFormatsAndStyles)
     EXPECT_EQ(package.Part("word/styles.xml").Value("//w:style[@w:styleId='heading 1']//w:sz/@w:val"), "40");
 }
 
+TEST(RoundTrip, KeepsTheBordersAndShadingOfAParagraphStyle)
+{
+    Docx docx(TextParagraph("boxed", "<w:pStyle w:val='Boxed'/>"));
+    docx.Styles("<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/></w:style>"
+                "<w:style w:type='paragraph' w:styleId='Boxed'><w:name w:val='Boxed'/><w:basedOn w:val='Normal'/>"
+                "<w:pPr><w:pBdr><w:bottom w:val='single' w:sz='4' w:space='1' w:color='FF0000'/></w:pBdr>"
+                "<w:shd w:val='clear' w:color='auto' w:fill='D9D9D9'/></w:pPr></w:style>");
+    const XmlPackage package = TwoTrips(docx);
+    const Xml styles = package.Part("word/styles.xml");
+    EXPECT_EQ(styles.Value("//w:style[@w:styleId='Boxed']//w:bottom/@w:color"), "FF0000");
+    EXPECT_EQ(styles.Value("//w:style[@w:styleId='Boxed']//w:shd/@w:fill"), "D9D9D9");
+    const Xml document = package.Document();
+    EXPECT_EQ(document.Markup("//w:body/w:p[1]/w:pPr/w:pBdr"), "");
+    EXPECT_EQ(document.Markup("//w:body/w:p[1]/w:pPr/w:shd"), "");
+}
+
 TEST(RoundTrip, ParagraphsWithEqualBordersHaveALineBetweenThemOnlyWhereTheyHadOne)
 {
     const std::string sides = "<w:top w:val='single' w:sz='4'/><w:bottom w:val='single' w:sz='4'/>";

@@ -49,8 +49,7 @@ void StylesWriter::WriteStyle(CQevDomNode root, const StyleEntry& style, std::ui
 
 void StylesWriter::WriteParagraphFormat(CQevDomNode node, const StyleEntry& style, std::uint32_t number)
 {
-    ParagraphState paragraph;
-    paragraph.format = style.record.paragraph;
+    ParagraphState paragraph = ParagraphState::FromFormat(style.record.paragraph);
     if (HasLabel(paragraph.format)) {
         const RunFormat& look = style.runFormat;
         paragraph.list = numbering_.BuildStyleNumbering({paragraph.format, document_.text.docData->strings,

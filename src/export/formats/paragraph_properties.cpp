@@ -31,8 +31,9 @@ constexpr Flags<HostBorderFlag> kBorderLook =
 
 class ParagraphPropertiesWriter {
 public:
-    ParagraphPropertiesWriter(CQevDomNode pPr, const ParagraphState& state, const Format* base)
-        : pPr_(pPr), state_(state), format_(state.format), base_(base)
+    ParagraphPropertiesWriter(CQevDomNode pPr, const ParagraphState& state, const ParagraphState* baseState)
+        : pPr_(pPr), state_(state), format_(state.format), baseState_(baseState),
+          base_(baseState ? &baseState->format : nullptr)
     {
     }
 
@@ -45,7 +46,7 @@ public:
             WriteValue(pPr_, w::widowControl, format_.flags.Has(kAnyWidowControl) ? "on" : "off");
         WriteNumbering();
         WriteBorders();
-        if (!base_ || state_.shadingColor != kNoColor)
+        if (!baseState_ || state_.shadingColor != baseState_->shadingColor)
             WriteShading(pPr_, state_.shadingColor);
         WriteTabStops(pPr_, format_, base_, textWidth);
         WriteFlag(w::bidi, kRightToLeft);
@@ -88,7 +89,7 @@ private:
         const bool hasBorders = format_.borderFlags.Has(kAnyBorderSide);
         if (!base_ || !base_->borderFlags.Has(kAnyBorderSide))
             return hasBorders;
-        return state_.borderColor != kNoColor ||
+        return state_.borderColor != baseState_->borderColor ||
                (format_.borderFlags & kBorderLook) != (base_->borderFlags & kBorderLook) ||
                Differs(&Format::borderWidth) || Differs(&Format::borderDistance);
     }
@@ -181,12 +182,13 @@ private:
     CQevDomNode pPr_;
     const ParagraphState& state_;
     const Format& format_;
-    const Format* base_; ///< A style is written without colours, so it has none to compare with.
+    const ParagraphState* baseState_;
+    const Format* base_; ///< The format of `baseState_`.
 };
 
 } // namespace
 
-ParagraphState ParagraphState::OfText(const HostParagraphFormat& format)
+ParagraphState ParagraphState::FromFormat(const HostParagraphFormat& format)
 {
     ParagraphState state;
     state.format = format;
@@ -210,7 +212,9 @@ void ParagraphState::RemoveLabel()
 void WriteParagraphProperties(CQevDomNode pPr, const ParagraphState& paragraph, const StyleEntry* base,
                               std::optional<std::int64_t> textWidth)
 {
-    ParagraphPropertiesWriter(pPr, paragraph, base ? &base->record.paragraph : nullptr).Write(textWidth);
+    const std::optional<ParagraphState> baseState =
+        base ? std::optional(ParagraphState::FromFormat(base->record.paragraph)) : std::nullopt;
+    ParagraphPropertiesWriter(pPr, paragraph, baseState ? &*baseState : nullptr).Write(textWidth);
 }
 
 } // namespace zk::exp

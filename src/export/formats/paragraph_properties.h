@@ -24,8 +24,8 @@ struct ParagraphState {
     Color borderColor = kNoColor;
     Color shadingColor = kNoColor;
 
-    /// The state of a paragraph of the text, with the colours that its format gives.
-    static ParagraphState OfText(const HostParagraphFormat& format);
+    /// The state of a paragraph or a paragraph style, with the colours that its format gives.
+    static ParagraphState FromFormat(const HostParagraphFormat& format);
 
     /// Makes it an ordinary paragraph that keeps the list's left edge.
     void RemoveLabel();

@@ -96,7 +96,7 @@ void StoryWriter::SelectParagraph(const HostParagraph& paragraph, bool isRestOfC
     state_.paragraphIsCut = false;
     state_.paragraphStyle = services_.styles.Find(paragraph.style);
 
-    ParagraphState& current = state_.paragraphState = ParagraphState::OfText(block.FormatOf(paragraph));
+    ParagraphState& current = state_.paragraphState = ParagraphState::FromFormat(block.FormatOf(paragraph));
     if (isRestOfCut)
         current.RemoveLabel();
     if (HasLabel(current.format)) {

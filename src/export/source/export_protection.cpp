@@ -79,8 +79,8 @@ std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
         return std::nullopt;
 
     const bool asImported = isProtectionString && AreRightsAsImported(protection.rights, protection.settings);
-    // Under enforcement the word of kind none says nothing of formatting, and a new string, which is of that kind,
-    // leaves formatting to the word.
+    // While the rights are as imported, the string's formatting stands with its kind. A string of kind none leaves it
+    // to the rights: a new string from a password is of that kind, and its formatting says nothing.
     const bool keepsFormatting = asImported && protection.settings.editKind != EditKind::kNone;
     if (protection.mode != Mode::kUnrestricted && !asImported)
         protection.settings.editKind = EditKindOf(protection.rights);

@@ -126,11 +126,6 @@ TEST(ExportCall, RefusesWhatPointsOutsideItsBlockOrTable)
         {"span of no section", ErrBadDocument, [](auto&, auto& block) { block.sectionSpans[0].section = 3; }},
         {"span after the start", ErrBadDocument, [](auto&, auto& block) { block.sectionSpans[0].first = 2; }},
         {"later block without spans", ErrBadDocument, [](auto& stream, auto&) { stream.AddBlock(u"more"); }},
-        {"header of no section", ErrBadInput,
-         [](auto& stream, auto& block) {
-             stream.AddSection().slots[HeaderFooterSlot::kHeader].reference = 3;
-             block.sectionSpans[0].section = 2;
-         }},
         {"style of no kind", ErrInternal, [](auto& stream, auto&) { stream.AddStyle(u"Odd", HostStyleKind{7}); }},
     };
     for (const Case& test : cases) {

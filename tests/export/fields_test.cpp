@@ -59,6 +59,7 @@ TEST(FieldExport, UnusableRecordsLeavePlainText)
     const std::pair<FieldKind, std::u16string> cases[] = {
         {kExternalLink, u"#|"}, {kExternalLink, u"\\\\?\\x|"}, {kKept, u"EMBED||"}, {kKept, u"DATE"},
         {kKept, u"  ||"},       {kInstruction, u"DATE"},       {kBookmark, u"cut"}, {static_cast<FieldKind>(5), u"a|"},
+        {kInstruction, u""},    {kInstruction, u"|"},
     };
     for (const auto& [kind, data] : cases)
         EXPECT_EQ(ExportField(kind, data).Names("//w:p/*"), (Texts{"w:pPr", "w:r", "w:r", "w:r"}));

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <tuple>
 
 namespace zk::test {
@@ -103,19 +104,41 @@ TEST(RoundTrip, KeepsThePropertiesAndThePage)
     EXPECT_THAT(document.Values("//w:pgMar/@*"), ElementsAre("500", "600", "700", "800", "300", "400", "0"));
 }
 
+/// An import and an export of what it gave, with the host's record and protection string changed between the two.
+XmlPackage ExportAfterImport(ByteSpan input, const std::function<void(HostSettings&, std::u16string&)>& change)
+{
+    ImportResult imported = RunImport(input);
+    std::u16string protection = TextIn(imported.protectionString).value_or(u"");
+    change(imported.settings, protection);
+    imported.settings.protectionText = protection.c_str();
+    const ExportResult exported = RunExport(imported.stream, &imported.settings);
+    EXPECT_EQ(exported.code, Success);
+    return XmlPackage(exported.package);
+}
+
+std::string ProtectionXml(const std::string& edit, const std::string& formatting, const std::string& enforcement)
+{
+    return "<w:documentProtection w:edit='" + edit + "'" +
+           (formatting.empty() ? "" : " w:formatting='" + formatting + "'") + " w:enforcement='" + enforcement + "'";
+}
+
+constexpr const char* kPassword =
+    " w:cryptAlgorithmSid='4' w:cryptSpinCount='10' w:hash='AAECAwQFBgcICQoLDA0ODxAREhM=' w:salt='c2FsdA=='";
+
 TEST(RoundTrip, KeepsAProtectionEnforcedOrNotAsItWas)
 {
     // A protection of trackedChanges or none that is not enforced restricts nothing, and is not handed to the host.
-    const std::pair<std::string, std::string> cases[] = {
-        {"readOnly", "0"}, {"readOnly", "1"}, {"forms", "0"},          {"forms", "1"},
-        {"comments", "0"}, {"comments", "1"}, {"trackedChanges", "1"},
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"readOnly", "", "0"},  {"readOnly", "", "1"},       {"readOnly", "1", "1"},       {"forms", "", "0"},
+        {"forms", "", "1"},     {"forms", "1", "1"},         {"comments", "", "0"},        {"comments", "", "1"},
+        {"comments", "1", "1"}, {"trackedChanges", "", "1"}, {"trackedChanges", "1", "1"},
     };
-    for (const auto& [edit, enforcement] : cases) {
-        const Docx docx = Docx().Settings("<w:documentProtection w:edit='" + edit + "' w:enforcement='" + enforcement +
-                                          "' w:cryptAlgorithmSid='4' w:cryptSpinCount='10' "
-                                          "w:hash='AAECAwQFBgcICQoLDA0ODxAREhM=' w:salt='c2FsdA=='/>");
+    for (const auto& [edit, formatting, enforcement] : cases) {
+        const Docx docx = Docx().Settings(ProtectionXml(edit, formatting, enforcement) + kPassword + "/>");
         const Xml settings = TwoTrips(docx).Part("word/settings.xml");
         EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), edit);
+        EXPECT_EQ(settings.Value("//w:documentProtection/@w:formatting"), formatting.empty() ? "(none)" : formatting)
+            << edit << " " << enforcement;
         EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), enforcement);
         EXPECT_EQ(settings.Value("//w:documentProtection/@w:hash"), "AAECAwQFBgcICQoLDA0ODxAREhM=");
         EXPECT_EQ(settings.Value("//w:documentProtection/@w:salt"), "c2FsdA==");
@@ -124,23 +147,21 @@ TEST(RoundTrip, KeepsAProtectionEnforcedOrNotAsItWas)
 
 TEST(RoundTrip, KeepsAProtectionWithoutAPasswordAsWordWritesIt)
 {
-    // The host's rights, as the import gives them, keep no word for free formatting under an enforced protection.
-    const std::tuple<std::u16string, std::u16string, std::uint32_t, std::string> cases[] = {
-        {u"comments", u"1", 0x6D4, "<w:documentProtection w:edit='comments' w:formatting='1' w:enforcement='1'/>"},
-        {u"trackedChanges", u"1", 0x6FF,
-         "<w:documentProtection w:edit='trackedChanges' w:formatting='1' w:enforcement='1'/>"},
-        {u"forms", u"1", 0x6D7, "<w:documentProtection w:edit='forms' w:formatting='1' w:enforcement='1'/>"},
-        {u"readOnly", u"0", 0x7D4, "<w:documentProtection w:edit='readOnly' w:enforcement='0'/>"},
+    // Formatting is free in the host's rights under an enforced protection that leaves it free, but for the kinds
+    // whose rights free editing: the string says it for them.
+    const std::tuple<std::string, std::string, std::string, std::uint32_t> cases[] = {
+        {"comments", "", "1", 0x7D4},        {"comments", "1", "1", 0x6D4}, {"trackedChanges", "", "1", 0x6FF},
+        {"trackedChanges", "1", "1", 0x6FF}, {"forms", "", "1", 0x7D7},     {"forms", "1", "1", 0x6D7},
+        {"readOnly", "", "0", 0x7D4},
     };
-    for (const auto& [edit, enforcement, rights, written] : cases) {
-        const ByteBlock input = Docx()
-                                    .Settings("<w:documentProtection w:edit='" + ToUtf8(edit) + "' w:enforcement='" +
-                                              ToUtf8(enforcement) + "'/>")
-                                    .Build();
+    for (const auto& [edit, formatting, enforcement, rights] : cases) {
+        const std::string written = ProtectionXml(edit, formatting, enforcement) + "/>";
+        const ByteBlock input = Docx().Settings(written).Build();
         ImportResult imported = RunImport(input);
-        EXPECT_EQ(imported.settings.protectionFlags, rights);
-        EXPECT_EQ(TextIn(imported.protectionString), u"__QZ_PERM__;__QZ_QEV_Begin__;" + edit + u";0;" + enforcement +
-                                                         u";;;;0;;hash;typeAny;;;;;;;;;;;__QZ_QEV_End__;");
+        EXPECT_EQ(imported.settings.protectionFlags, rights) << written;
+        EXPECT_EQ(TextIn(imported.protectionString),
+                  FromUtf8("__QZ_PERM__;__QZ_QEV_Begin__;" + edit + ";" + (formatting.empty() ? "0" : formatting) +
+                           ";" + enforcement + ";;;;0;;hash;typeAny;;;;;;;;;;;__QZ_QEV_End__;"));
 
         const ByteBlock once = RoundTripBytes(input);
         const ByteBlock twice = RoundTripBytes(once);
@@ -151,6 +172,46 @@ TEST(RoundTrip, KeepsAProtectionWithoutAPasswordAsWordWritesIt)
         EXPECT_EQ(second.settings.protectionFlags, rights);
         EXPECT_EQ(TextIn(second.protectionString), TextIn(third.protectionString));
     }
+}
+
+TEST(RoundTrip, AHostThatRestrictsFormattingGetsItRestricted)
+{
+    for (const std::string edit : {"forms", "comments", "readOnly"}) {
+        for (const std::string password : {"", kPassword}) {
+            const ByteBlock input = Docx().Settings(ProtectionXml(edit, "", "1") + password + "/>").Build();
+            const XmlPackage package = ExportAfterImport(input, [](HostSettings& settings, std::u16string&) {
+                settings.protectionFlags &= ~std::uint32_t{QZ_PROTECT_FREE_FORMATTING};
+            });
+            const Xml settings = package.Part("word/settings.xml");
+            EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), edit == "forms" ? "forms" : "readOnly");
+            EXPECT_EQ(settings.Value("//w:documentProtection/@w:formatting"), "1") << edit << password;
+            EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), "1");
+        }
+    }
+}
+
+TEST(RoundTrip, AProtectionThatRestrictsNothingIsNotWritten)
+{
+    // A host that protects a document with an empty password, whatever the rights it gives, and a document of kind
+    // none without a password. Its formatting restriction is something, and stays.
+    GlobalMem handle = GlobalMem::Adopt(EncryptPassword(u""));
+    const std::u16string empty = TextIn(handle).value();
+    for (const std::uint32_t rights : {0x0u, 0x2u, 0x20u}) {
+        const XmlPackage package = ExportAfterImport(Docx(TextParagraph("a")).Build(),
+                                                     [&](HostSettings& settings, std::u16string& protection) {
+                                                         protection = empty;
+                                                         settings.protectionFlags = rights | QZ_PROTECT_TEXT_IS_STRING;
+                                                     });
+        EXPECT_FALSE(package.Part("word/settings.xml").Has("//w:documentProtection")) << rights;
+        EXPECT_FALSE(package.Part("word/settings.xml").Has("//qz25:qzProtect")) << rights;
+        EXPECT_EQ(package.Document().Text("//w:t"), "a");
+    }
+    const auto once = [](const std::string& formatting) {
+        const Docx docx = Docx().Settings(ProtectionXml("none", formatting, "1") + "/>");
+        return RoundTrip(docx).Part("word/settings.xml").Markup("//w:documentProtection");
+    };
+    EXPECT_EQ(once(""), "");
+    EXPECT_EQ(once("1"), ProtectionXml("none", "1", "1") + "/>");
 }
 
 TEST(RoundTrip, SectionsOfALongTextKeepTheirPagesAndHeaders)

@@ -173,6 +173,20 @@ TEST(ExportHeaders, LinksThatGoRoundShowNothing)
     EXPECT_THAT(HeadersOf(Export(sections.stream)), ElementsAre("", "", ""));
 }
 
+TEST(ExportHeaders, ALinkToNoSectionShowsNothing)
+{
+    // Also behind another link, and beside a footer of its own, which stays.
+    Sections sections(4);
+    sections.Set(1, kHeader, u"one");
+    sections[2].slots[kHeader].reference = 9;
+    sections.Set(2, kFooter, u"foot");
+    sections.Set(3, kHeader, u"three");
+    sections[4].slots[kHeader].reference = 2;
+    const XmlPackage package = Export(sections.stream);
+    EXPECT_THAT(HeadersOf(package), ElementsAre("default=one ", "default= ", "default=three ", "default= "));
+    EXPECT_EQ(package.Document().Count("//w:footerReference"), 2u);
+}
+
 TEST(ExportHeaders, TheOrdinaryOneStandsInOnEvenAndFirstPages)
 {
     Sections sections(4);

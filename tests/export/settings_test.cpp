@@ -127,12 +127,13 @@ TEST(ExportProtection, TheFlagsDecideWhatAProtectionStringRestricts)
 
 TEST(ExportProtection, AStringKeepsItsEditKindWhileTheRightsAreAsTheImportGaveThem)
 {
-    // 0x2FF and 0x2D4 are what an import gives for these two when the settings part names no rights of the host's
+    // 0x2FF and 0x3D4 are what an import gives for these two when the settings part names no rights of the host's
     // own, and also what it gives for none and readOnly. The other words are changed ones, and decide as they say.
     const std::tuple<EditKind, std::uint32_t, const char*> cases[] = {
         {EditKind::kTrackedChanges, 0x2FF, "trackedChanges"},
         {EditKind::kTrackedChanges, 0x2DD, "readOnly"},
-        {EditKind::kComments, 0x2D4, "comments"},
+        {EditKind::kComments, 0x3D4, "comments"},
+        {EditKind::kComments, 0x2D4, "readOnly"},
         {EditKind::kComments, 0x2D6, "forms"},
         {EditKind::kComments, 0x2F4, "none"},
     };
@@ -149,11 +150,16 @@ TEST(ExportProtection, AStringKeepsItsEditKindWhileTheRightsAreAsTheImportGaveTh
 
 TEST(ExportProtection, AStringWithoutAHashIsKeptWhileItRestrictsSomething)
 {
-    // The host has lifted the second, and the third restricts nothing by itself.
+    // The host has lifted the third. The fourth restricts nothing by itself, nor does the fifth, which an empty
+    // password gives: kind none leaves only formatting to restrict.
     const std::tuple<std::u16string, std::uint32_t, std::string> cases[] = {
-        {u"comments;0;1", 0x2D4, "<w:documentProtection w:edit='comments' w:formatting='1' w:enforcement='1'/>"},
+        {u"comments;0;1", 0x3D4, "<w:documentProtection w:edit='comments' w:enforcement='1'/>"},
+        {u"comments;1;1", 0x2D4, "<w:documentProtection w:edit='comments' w:formatting='1' w:enforcement='1'/>"},
         {u"comments;0;1", 0x3FF, ""},
         {u"none;0;0", 0x2D4, ""},
+        {u"none;0;1", 0x2FF, ""},
+        {u"none;1;1", 0x2FF, "<w:documentProtection w:edit='none' w:formatting='1' w:enforcement='1'/>"},
+        {u"trackedChanges;0;1", 0x2FF, "<w:documentProtection w:edit='trackedChanges' w:enforcement='1'/>"},
     };
     for (const auto& [fields, rights, written] : cases) {
         const std::u16string text = u"__QZ_PERM__;__QZ_QEV_Begin__;" + fields + u";__QZ_QEV_End__;";
@@ -161,6 +167,18 @@ TEST(ExportProtection, AStringWithoutAHashIsKeptWhileItRestrictsSomething)
         const Xml settings = XmlPackage(exported.package).Part("word/settings.xml");
         EXPECT_EQ(settings.Markup("//w:documentProtection"), written) << rights;
         EXPECT_EQ(settings.Has("//qz25:qzProtect"), !written.empty());
+    }
+}
+
+TEST(ExportProtection, AStringThatDoesNotReadLeavesTheDocumentUnprotected)
+{
+    for (const std::u16string text :
+         {u"not a protection string", u"__QZ_PERM__;", u"__QZ_PERM__;__QZ_QEV_Begin__;forms;0;1;", u";;;;"}) {
+        const ExportResult exported = ExportProtected(text, QZ_PROTECT_FORMS | QZ_PROTECT_TEXT_IS_STRING);
+        EXPECT_EQ(exported.code, Success);
+        const Xml settings = XmlPackage(exported.package).Part("word/settings.xml");
+        EXPECT_FALSE(settings.Has("//w:documentProtection")) << ToUtf8(text);
+        EXPECT_FALSE(settings.Has("//qz25:qzProtect"));
     }
 }
 
@@ -205,9 +223,8 @@ TEST(ExportProtection, AHashWithoutSaltWritesNoSalt)
     EXPECT_FALSE(settings.Has("//w:documentProtection/@w:salt"));
 }
 
-TEST(ExportProtection, ADocumentNeverGoesOutUnprotectedByAccident)
+TEST(ExportProtection, TextThatIsNoPasswordIsIgnored)
 {
-    EXPECT_EQ(ExportProtected(u"not a protection string", QZ_PROTECT_TEXT_IS_STRING).code, ErrBadInput);
     const XmlPackage ignored(ExportProtected(u"anything", QZ_PROTECT_TEXT_IS_NO_PASSWORD).package);
     EXPECT_FALSE(ignored.Part("word/settings.xml").Has("//w:documentProtection"));
 }

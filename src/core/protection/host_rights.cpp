@@ -13,9 +13,14 @@ std::optional<std::uint32_t> HostRightsUnder(std::uint32_t rights, const Protect
     constexpr std::uint32_t kFillingRights = kHostFillingRight | QZ_PROTECT_FORMS;
 
     const bool enforced = settings.enforcement;
+    const EditKind kind = settings.editKind;
+    // Under enforcement the word of none and trackedChanges has free editing without free formatting: both together
+    // mean a protection that is not enforced. The other kinds restrict editing, and say of formatting what it is.
+    const bool restrictsEditing = kind != EditKind::kNone && kind != EditKind::kTrackedChanges;
+    const bool freeFormatting = !enforced || (restrictsEditing && !settings.formatting);
     rights |= QZ_PROTECT_FREE_EDITING;
-    rights = enforced ? rights & ~std::uint32_t{QZ_PROTECT_FREE_FORMATTING} : rights | QZ_PROTECT_FREE_FORMATTING;
-    switch (settings.editKind) {
+    rights = freeFormatting ? rights | QZ_PROTECT_FREE_FORMATTING : rights & ~std::uint32_t{QZ_PROTECT_FREE_FORMATTING};
+    switch (kind) {
     case EditKind::kComments:
     case EditKind::kReadOnly: return rights & ~(kEditingRights | kFillingRights);
     case EditKind::kForms: return (rights | QZ_PROTECT_FORMS) & ~kEditingRights;

@@ -156,10 +156,10 @@ void FieldWriter::WriteFormField(CQevDomNode parent, FieldType type, std::u16str
 
 void FieldWriter::WriteStoredInstruction(CQevDomNode parent, std::u16string_view data)
 {
+    // A field code that its user has emptied leaves its result as plain text.
     const auto instruction = data.empty() ? data : TakeTerminated(data);
-    if (!instruction)
+    if (!instruction || instruction->empty())
         return;
-    Require(!instruction->empty(), ErrInternal);
     BeginResult(parent, std::u16string(*instruction));
 }
 

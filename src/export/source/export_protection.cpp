@@ -10,11 +10,15 @@ namespace {
 
 using Mode = ExportProtection::Mode;
 
-ProtectionSettings ReadProtectionText(std::u16string_view text, bool isProtectionString)
+/// Nothing for a protection string that does not read: the host has no protection to give. A password that cannot be
+/// hashed raises ErrInternal, as the document must not go out unprotected.
+std::optional<ProtectionSettings> ReadProtectionText(std::u16string_view text, bool isProtectionString)
 {
-    const auto settings = isProtectionString ? ParseProtectionString(text) : NewProtectionFromPassword(text);
-    Require(settings.has_value(), isProtectionString ? ErrBadInput : ErrInternal);
-    return *settings;
+    if (isProtectionString)
+        return ParseProtectionString(text);
+    auto settings = NewProtectionFromPassword(text);
+    Require(settings.has_value(), ErrInternal);
+    return settings;
 }
 
 /// A new password is always enforced. Only a string from an import can say otherwise, and it is believed only as long
@@ -43,10 +47,12 @@ bool AreRightsAsImported(std::uint32_t rights, const ProtectionSettings& setting
     return HostRightsUnder(rights, settings) == rights;
 }
 
-/// Whether the protection holds anything back by itself, as the import decides before it hands one to the host.
+/// Whether the protection holds anything back by itself: an enforced protection of kind none that leaves formatting
+/// free restricts nothing but what its password guards.
 bool Restricts(const ProtectionSettings& settings)
 {
-    return HostRightsUnder(0, settings).has_value();
+    const bool restrictsSomething = settings.editKind != EditKind::kNone || settings.formatting;
+    return restrictsSomething && HostRightsUnder(0, settings).has_value();
 }
 
 } // namespace
@@ -60,8 +66,11 @@ std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
     if (length == 0 || (!isProtectionString && (flags & QZ_PROTECT_TEXT_IS_NO_PASSWORD)))
         return std::nullopt;
 
+    auto read = ReadProtectionText({text, length}, isProtectionString);
+    if (!read)
+        return std::nullopt;
     ExportProtection protection;
-    protection.settings = ReadProtectionText({text, length}, isProtectionString);
+    protection.settings = std::move(*read);
     protection.rights = flags & QZ_PROTECT_RIGHTS;
     protection.mode = ChooseMode(protection.settings, protection.rights);
     // Without a password a protection is only its restriction: nothing is left of it once the host allows everything,
@@ -69,10 +78,13 @@ std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
     if (!protection.settings.HasHash() && (protection.mode == Mode::kUnrestricted || !Restricts(protection.settings)))
         return std::nullopt;
 
-    const bool keepsEditKind = isProtectionString && AreRightsAsImported(protection.rights, protection.settings);
-    if (protection.mode != Mode::kUnrestricted && !keepsEditKind)
+    const bool asImported = isProtectionString && AreRightsAsImported(protection.rights, protection.settings);
+    // While the rights are as imported, the string's formatting stands with its kind. A string of kind none leaves it
+    // to the rights: a new string from a password is of that kind, and its formatting says nothing.
+    const bool keepsFormatting = asImported && protection.settings.editKind != EditKind::kNone;
+    if (protection.mode != Mode::kUnrestricted && !asImported)
         protection.settings.editKind = EditKindOf(protection.rights);
-    if (protection.mode == Mode::kEnforced)
+    if (protection.mode == Mode::kEnforced && !keepsFormatting)
         protection.settings.formatting = !(protection.rights & QZ_PROTECT_FREE_FORMATTING);
     return protection;
 }

@@ -21,8 +21,8 @@ struct ExportProtection {
     std::uint32_t rights = 0; ///< The host's own flags, which it gets back from an import.
 };
 
-/// Nothing when the host asks for none. Raises ErrBadInput for a protection string that is none, and ErrInternal when
-/// a password cannot be hashed: the document must not go out unprotected.
+/// Nothing when the host asks for none, or gives a protection string that does not read. Raises ErrInternal when a
+/// password cannot be hashed: the document must not go out unprotected.
 std::optional<ExportProtection> SetupProtection(const HostSettings& settings);
 
 } // namespace zk::exp

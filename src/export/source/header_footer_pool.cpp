@@ -40,8 +40,10 @@ const HeaderFooter* HeaderFooterPool::Resolve(std::size_t section, HeaderFooterS
             resolved_[section][slot] = Decode(stored);
             break;
         }
-        Require(stored.reference <= sections_.size(), ErrBadInput);
         resolved_[section][slot] = nullptr;
+        // A link to no section shows nothing, as a link that goes round does.
+        if (stored.reference > sections_.size())
+            break;
         linked.push_back(section);
         section = stored.reference - 1;
     }

@@ -22,8 +22,8 @@ class HeaderFooterPool {
 public:
     explicit HeaderFooterPool(std::span<const HostSection> sections);
 
-    /// What the slot of a host section holds or is linked to; null for nothing, and for links that go round.
-    /// Raises ErrBadInput for a link to no section.
+    /// What the slot of a host section holds or is linked to; null for nothing, for links that go round, and for a
+    /// link to no section.
     const HeaderFooter* Resolve(std::size_t section, HeaderFooterSlot slot);
 
     /// One empty paragraph, which keeps a section from inheriting.

@@ -35,8 +35,9 @@ KeptFields::KeptFields(const ImportOptions& options, const StoryState& story)
 
 bool KeptFields::IsFieldTypeKept(FieldType type) const
 {
-    // The host counts pages by itself only in headers and footers.
-    const bool hasNoOtherForm = type == FieldType::kNumPages && !story_.InHeaderFooter();
+    // The host numbers and counts pages by itself only in headers and footers.
+    const bool isPageField = type == FieldType::kNumPages || type == FieldType::kPage;
+    const bool hasNoOtherForm = isPageField && !story_.InHeaderFooter();
     return keepsFields_ && (table_[ToUnderlying(type)] || hasNoOtherForm);
 }
 

@@ -93,9 +93,13 @@ TEST(Protection, BecomesTheHostsRights)
         std::uint32_t flags; ///< 0: nothing is handed back.
         EditKind kind;
     } cases[] = {
-        {"w:edit='forms' w:enforcement='1'", "", 0x6D7, EditKind::kForms},
+        {"w:edit='forms' w:enforcement='1'", "", 0x7D7, EditKind::kForms},
+        {"w:edit='forms' w:formatting='1' w:enforcement='1'", "", 0x6D7, EditKind::kForms},
         {"w:edit='comments' w:enforcement='0'", "", 0x7D4, EditKind::kComments},
-        {"w:edit='readOnly' w:enforcement='1'", "<qz25:qzProtect qz25:perm='2111'/>", 0x414, EditKind::kReadOnly},
+        {"w:edit='comments' w:formatting='1' w:enforcement='0'", "", 0x7D4, EditKind::kComments},
+        {"w:edit='readOnly' w:enforcement='1'", "<qz25:qzProtect qz25:perm='2111'/>", 0x514, EditKind::kReadOnly},
+        {"w:edit='readOnly' w:formatting='1' w:enforcement='1'", "<qz25:qzProtect qz25:perm='2111'/>", 0x414,
+         EditKind::kReadOnly},
         {"w:edit='trackedChanges' w:enforcement='1'", "", 0x6FF, EditKind::kTrackedChanges},
         {"w:edit='trackedChanges' w:enforcement='0'", "", 0, EditKind::kNone},
         {"w:edit='forms' w:enforcement='1'", "<qz25:qzProtect qz25:none='1' qz25:perm='5'/>", 0x405, EditKind::kNone},

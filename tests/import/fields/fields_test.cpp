@@ -1,7 +1,8 @@
+#include "support/drawings.h"
 #include "support/export.h"
 #include "support/fields.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace zk::test {
 namespace {
@@ -63,7 +64,7 @@ TEST(Fields, InstructionsAreStoredItemByItem)
         {"SET a 1", "{7 SET|a|1||:}"},
         {"  ", "x"},
         {"EMBED Sheet", "x"},
-        {"PAGE", "x"},
+        {"PAGE", "{7 PAGE||:x}"},
         {"NUMPAGES", "{7 NUMPAGES||:x}"},
     };
     for (const auto& [instruction, outline] : cases) {
@@ -198,6 +199,29 @@ TEST(PageFields, ReplaceTheirResultInAFooter)
     };
     for (const auto& [content, outline] : cases)
         EXPECT_EQ(Outline(ReadFooter(content)), outline);
+}
+
+TEST(PageFields, StayFieldsWhereTheHostHasNoPageFields)
+{
+    // As a footer's page number in a text box is written, and in the body, whether or not the host lists them.
+    const std::string pageOf = ParagraphXml(RunXml("Page ") + FieldXml("PAGE", RunXml("1")) + RunXml(" of ") +
+                                            FieldXml(R"(NUMPAGES \* Arabic)", RunXml("3")));
+    const std::string box = "<wps:wsp><wps:cNvSpPr txBox='1'/><wps:spPr>" + Xfrm(0, 0, 3000, 400) +
+                            "</wps:spPr><wps:txbx><w:txbxContent>" + pageOf +
+                            "</w:txbxContent></wps:txbx>"
+                            "<wps:bodyPr/></wps:wsp>";
+    Docx docx(pageOf + "<w:sectPr><w:footerReference w:type='default' r:id='f'/></w:sectPr>");
+    docx.Footer("f", ParagraphXml("<w:r>" + AnchoredDrawing(box, "<wp:wrapNone/>") + "</w:r>"));
+    for (const HostSettings& settings : {MakeSettings(), Keeping(u"DATE\0"sv)}) {
+        const XmlPackage package = RoundTrip(docx, settings);
+        const Xml footer = package.Part("word/footer0001.xml");
+        EXPECT_THAT(footer.Values("//w:txbxContent//w:instrText"),
+                    testing::ElementsAre(" PAGE ", R"( NUMPAGES \* Arabic )"));
+        EXPECT_EQ(footer.Text("//w:txbxContent//w:t"), "Page 1 of 3");
+        EXPECT_THAT(package.Document().Values("//w:instrText"),
+                    testing::ElementsAre(" PAGE ", R"( NUMPAGES \* Arabic )"));
+    }
+    EXPECT_EQ(RoundTrip(docx, MakeSettings(0)).Document().Count("//w:instrText"), 0u);
 }
 
 TEST(PageFields, TurnTheBookmarkAtTheirPlaceIntoARange)

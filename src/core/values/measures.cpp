@@ -82,9 +82,9 @@ std::optional<std::int32_t> ParseSignedHpsMeasure(std::u16string_view text)
 
 std::optional<std::int64_t> ParseCoordinate(std::u16string_view text)
 {
-    if (const Wide emu = ParseInt64(text))
-        return Within<std::int64_t>(emu, kMinCoordinate, kMaxCoordinate);
-    return ParseSignedMeasure(text);
+    // A length with a unit must also fit, so that sums of coordinates stay far from the limits of 64 bits.
+    const Wide emu = ParseInt64(text);
+    return Within<std::int64_t>(emu ? emu : ParseSignedMeasure(text), kMinCoordinate, kMaxCoordinate);
 }
 
 std::optional<std::int64_t> ParsePositiveCoordinate(std::u16string_view text)

@@ -123,12 +123,10 @@ void PictureWriter::WritePictureDrawing(CQevDomNode run, const ExportObject& obj
 void PictureWriter::WriteShape(CQevDomNode run, const ExportObject& object, const PictureContent& content,
                                const StoredShape& shape, Bounds bounds)
 {
-    // The host's box of a canvas includes its outline; the drawing's runs along the middle of that line.
+    // A canvas fills the host's box, which the import took from the canvas's extent without room for its outline.
     const auto [offset, width, height] = shape.ReadStoredShapeGeometry();
-    const Pair size{width.value_or(bounds.size.x), height.value_or(bounds.size.y)};
-    const std::int64_t line = shape.ReadStoredCanvasLineWidth();
-    bounds.position = {bounds.position.x + offset.x + line / 2, bounds.position.y + offset.y + line / 2};
-    bounds.size = {std::max<std::int64_t>(size.x - line, 0), std::max<std::int64_t>(size.y - line, 0)};
+    bounds.position = {bounds.position.x + offset.x, bounds.position.y + offset.y};
+    bounds.size = {width.value_or(bounds.size.x), height.value_or(bounds.size.y)};
 
     const CQevDomNode choice = run.AddChild(mc::AlternateContent).AddChild(mc::Choice);
     choice.SetAttribute(attr::Requires, NamespacePrefix(shape.Namespace()));

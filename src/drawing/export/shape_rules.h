@@ -1,28 +1,31 @@
-// What is copied of a stored shape, element by element. All that is not listed here is dropped.
+// What is copied of a stored shape, element by element, as the schema has it. All that is not listed here is dropped.
 #pragma once
 
 #include "package/xml/name_token.h"
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace zk::exp {
 
+/// Whether a stored value is one of its attribute's type.
+using ValueCheck = bool (*)(std::u16string_view value);
+
 enum class AttributeUse : std::uint8_t {
-    kNonEmpty,  ///< Copied unless it is empty.
-    kKept,      ///< Copied, empty or not.
-    kRequired,  ///< Must be there, and not empty.
-    kRotation,  ///< An empty one is 0.
-    kDash,      ///< Copied when it names a preset dash.
+    kOptional,  ///< Copied when its value fits.
+    kRequired,  ///< Likewise; its element goes without it.
+    kRotation,  ///< Optional; an empty one is 0.
     kOffset,    ///< Required; but 0 for the outermost shape, whose position is that of its drawing.
     kShapeId,   ///< Required; replaced by an id of the export.
-    kShapeName, ///< Must be there; replaced by the name that goes with the new id.
+    kShapeName, ///< Required; replaced by the name that goes with the new id.
     kShapeLink, ///< Required; the id of another shape, and replaced as that one was.
 };
 
 struct AttributeRule {
     LocalName name;
-    AttributeUse use = AttributeUse::kNonEmpty;
+    ValueCheck fits = nullptr;
+    AttributeUse use = AttributeUse::kOptional;
 };
 
 struct ElementRule;
@@ -33,25 +36,32 @@ struct ChildRule {
     const ElementRule* rule;
 };
 
-struct ElementRule {
-    std::span<const AttributeRule> attributes;
-    std::span<const ChildRule> children;
+/// One place in the sequence of an element's children: a child, or a choice between several, that may repeat.
+struct ContentRule {
+    std::span<const ChildRule> choices;
+    std::uint32_t min = 0;
+    std::uint32_t max = 1;
 
-    /// How many of the listed children it must have.
-    std::uint32_t minChildren = 0;
-    std::uint32_t maxChildren = UINT32_MAX;
+    /// When no stored child fills it, the first choice is written empty, which is all that it needs.
+    bool isMadeEmpty = false;
 
-    /// A shape, group or canvas, as opposed to one of their properties.
-    bool isShape = false;
+    /// Instead of choices, the place of the extension list that only the outermost shape gets.
+    NameToken extensionList{};
 
-    /// A property that is left out when it lacks what it needs, instead of making its shape unsound.
-    bool isDispensable = false;
-
-    /// Null for a child that is dropped.
     const ChildRule* FindChild(NameToken name) const;
 };
 
-/// The stored document, whose children are a shape, a group or a canvas.
+inline constexpr std::uint32_t kUnbounded = UINT32_MAX;
+
+struct ElementRule {
+    std::span<const AttributeRule> attributes;
+    std::span<const ContentRule> content; ///< In the schema's order.
+
+    /// A shape, group or canvas, as opposed to one of their properties.
+    bool isShape = false;
+};
+
+/// The stored document, whose child is a shape, a group or a canvas.
 extern const ElementRule kStoredDocumentRule;
 
 } // namespace zk::exp

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace zk::exp {
 namespace {
@@ -21,49 +22,104 @@ int LevelOf(const ElementRule& rule, int parentLevel)
     return rule.isShape ? parentLevel + 1 : parentLevel;
 }
 
-bool IsSatisfied(XmlElement element, const AttributeRule& rule, int level)
+/// The place of a stored child among its parent's content, if it has one.
+struct Placement {
+    const ContentRule* content = nullptr;
+    const ChildRule* child = nullptr;
+};
+
+Placement Place(const ElementRule& rule, XmlElement child)
 {
-    const auto isFilled = [&] { return !element.FindAttribute(rule.name).value_or(u"").empty(); };
+    for (const ContentRule& content : rule.content) {
+        if (const ChildRule* found = content.FindChild(child.Name()))
+            return {&content, found};
+    }
+    return {};
+}
+
+/// Whether a stored value is copied.
+bool Fits(std::u16string_view value, const AttributeRule& rule, int level)
+{
     switch (rule.use) {
-    case AttributeUse::kRequired:
+    case AttributeUse::kRotation: return value.empty() || rule.fits(value);
+    case AttributeUse::kOffset: return level == kOutermost || rule.fits(value);
+    default: return rule.fits(value);
+    }
+}
+
+/// False when the element lacks the attribute, or a value of it that fits, and cannot do without.
+bool HasWhatItNeeds(XmlElement element, const AttributeRule& rule, int level)
+{
+    switch (rule.use) {
+    case AttributeUse::kOptional:
+    case AttributeUse::kRotation: return true;
+    case AttributeUse::kOffset:
     case AttributeUse::kShapeId:
-    case AttributeUse::kShapeLink: return isFilled();
-    case AttributeUse::kOffset: return level == kOutermost || isFilled();
-    case AttributeUse::kShapeName: return element.FindAttribute(rule.name).has_value();
-    default: return true;
+    case AttributeUse::kShapeName:
+        if (level == kOutermost)
+            return true;
+        break;
+    default: break;
     }
+    const std::optional<std::u16string_view> value = element.FindAttribute(rule.name);
+    return value && Fits(*value, rule, level);
 }
 
-bool IsComplete(XmlElement element, const ElementRule& rule, int level)
-{
-    const auto isSatisfied = [&](const AttributeRule& attribute) { return IsSatisfied(element, attribute, level); };
-    if (level > kMaxLevel || !std::ranges::all_of(rule.attributes, isSatisfied))
-        return false;
+/// Decides, once for each stored element, whether it is copied: whether it has what the schema requires of it, once
+/// all that does not fit is left out of it.
+class ShapeJudge {
+public:
+    explicit ShapeJudge(const XmlStore& store) : verdicts_(store.elements.size(), Verdict::kOpen) {}
 
-    std::uint32_t count = 0;
-    for (const XmlElement child : element.Children()) {
-        if (const ChildRule* found = rule.FindChild(child.Name())) {
-            if (!IsComplete(child, *found->rule, LevelOf(*found->rule, level))) {
-                if (found->rule->isDispensable)
-                    continue;
-                return false;
-            }
-            ++count;
+    bool IsSound(XmlElement element, const ElementRule& rule, int level)
+    {
+        Verdict& verdict = verdicts_[element.Index()];
+        if (verdict == Verdict::kOpen)
+            verdict = Judge(element, rule, level) ? Verdict::kSound : Verdict::kLeftOut;
+        return verdict == Verdict::kSound;
+    }
+
+    /// A shape nested deeper than any document would have it makes the whole drawing unsound.
+    bool IsTooDeep() const { return isTooDeep_; }
+
+private:
+    enum class Verdict : std::uint8_t { kOpen, kSound, kLeftOut };
+
+    bool Judge(XmlElement element, const ElementRule& rule, int level)
+    {
+        if (level > kMaxLevel) {
+            isTooDeep_ = true;
+            return false;
         }
+        const auto hasIt = [&](const AttributeRule& attribute) { return HasWhatItNeeds(element, attribute, level); };
+        if (!std::ranges::all_of(rule.attributes, hasIt))
+            return false;
+        std::vector<std::uint32_t> counts(rule.content.size());
+        for (const XmlElement child : element.Children()) {
+            const auto [content, found] = Place(rule, child);
+            if (content && IsSound(child, *found->rule, LevelOf(*found->rule, level)))
+                ++counts[static_cast<std::size_t>(content - rule.content.data())];
+        }
+        for (std::size_t index = 0; index < counts.size(); ++index) {
+            const ContentRule& content = rule.content[index];
+            if (counts[index] < content.min && !content.isMadeEmpty && content.extensionList == NameToken{})
+                return false;
+        }
+        return true;
     }
-    return count >= rule.minChildren && count <= rule.maxChildren;
-}
 
-/// Whether a child that its parent lists is copied.
-bool IsCopied(XmlElement child, const ChildRule& found, int level)
-{
-    return !found.rule->isDispensable || IsComplete(child, *found.rule, LevelOf(*found.rule, level));
-}
+    std::vector<Verdict> verdicts_; ///< By the index of the element.
+    bool isTooDeep_ = false;
+};
 
-/// Copies one complete shape. Shapes, groups and canvases get the properties that their schema demands, in its order.
+/// Copies one sound shape. Shapes, groups, canvases and their properties get their children in the schema's order, and
+/// of each choice the first sound one in the stored order.
 class ShapeCopier {
 public:
-    ShapeCopier(std::uint32_t nameId, ObjectNames& names) : nameId_(nameId), names_(names) {}
+    ShapeCopier(const XmlStore& store, std::uint32_t nameId, ObjectNames& names)
+        : judge_(store), nameId_(nameId), names_(names)
+    {
+    }
 
     void Copy(CQevDomNode parent, XmlElement element, const ChildRule& child, int level)
     {
@@ -71,7 +127,7 @@ public:
         const CQevDomNode node = parent.AddChild(child.output);
         for (const XmlAttribute attribute : element.Attributes()) {
             const auto found = std::ranges::find(rule.attributes, attribute.name.Local(), &AttributeRule::name);
-            if (found != rule.attributes.end())
+            if (found != rule.attributes.end() && Fits(attribute.value, *found, level))
                 CopyAttribute(node, *found, attribute.value);
         }
         if (child.output.Local() == LocalName::cNvPr)
@@ -79,13 +135,23 @@ public:
         if (child.output == a::off && level == kOutermost)
             node.SetAttribute(attr::x, u"0").SetAttribute(attr::y, u"0");
 
-        const Pairing pairing{node, element, rule, level};
-        switch (child.output) {
-        case wps::wsp: return FillShape(pairing);
-        case wpg::wgp:
-        case wpg::grpSp: return FillGroup(pairing);
-        case wpc::wpc: return FillCanvas(pairing);
-        default: return CopyInStoredOrder(pairing);
+        for (const ContentRule& content : rule.content) {
+            if (content.extensionList != NameToken{}) {
+                if (level == kOutermost)
+                    extensionList_ = node.AddChild(content.extensionList);
+                continue;
+            }
+            std::uint32_t count = 0;
+            for (const XmlElement stored : element.Children()) {
+                const ChildRule* found = content.FindChild(stored.Name());
+                const int childLevel = found ? LevelOf(*found->rule, level) : level;
+                if (found && count < content.max && judge_.IsSound(stored, *found->rule, childLevel)) {
+                    Copy(node, stored, *found, childLevel);
+                    ++count;
+                }
+            }
+            if (count == 0 && content.isMadeEmpty)
+                node.AddChild(content.choices.front().output);
         }
     }
 
@@ -93,75 +159,6 @@ public:
     CQevDomNode ExtensionList() const { return extensionList_; }
 
 private:
-    /// A stored element and its copy.
-    struct Pairing {
-        CQevDomNode node;
-        XmlElement element;
-        const ElementRule& rule;
-        int level;
-    };
-
-    void FillShape(const Pairing& shape)
-    {
-        CopyOptional(shape, wps::cNvPr);
-        if (!CopyOptional(shape, wps::cNvCnPr))
-            CopyRequired(shape, wps::cNvSpPr);
-        CopyRequired(shape, wps::spPr);
-        AddExtensionList(shape, wps::extLst);
-        CopyRequired(shape, wps::bodyPr);
-    }
-
-    void FillGroup(const Pairing& group)
-    {
-        CopyOptional(group, wpg::cNvPr);
-        CopyRequired(group, wpg::cNvGrpSpPr);
-        CopyRequired(group, wpg::grpSpPr);
-        CopyInStoredOrder(group);
-        AddExtensionList(group, wpg::extLst);
-    }
-
-    void FillCanvas(const Pairing& canvas)
-    {
-        CopyOptional(canvas, wpc::bg);
-        CopyOptional(canvas, wpc::whole);
-        CopyInStoredOrder(canvas);
-        AddExtensionList(canvas, wpc::extLst);
-    }
-
-    /// The members of a group or canvas, or all children of a property.
-    void CopyInStoredOrder(const Pairing& parent)
-    {
-        for (const XmlElement child : parent.element.Children()) {
-            const ChildRule* found = parent.rule.FindChild(child.Name());
-            if (found && found->rule->isShape == parent.rule.isShape && IsCopied(child, *found, parent.level))
-                Copy(parent.node, child, *found, LevelOf(*found->rule, parent.level));
-        }
-    }
-
-    /// False when the shape has no such property.
-    bool CopyOptional(const Pairing& shape, NameToken property)
-    {
-        for (const XmlElement child : shape.element.Children()) {
-            if (const ChildRule* found = shape.rule.FindChild(child.Name()); found && found->output == property) {
-                Copy(shape.node, child, *found, shape.level);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void CopyRequired(const Pairing& shape, NameToken property)
-    {
-        if (!CopyOptional(shape, property))
-            shape.node.AddChild(property);
-    }
-
-    void AddExtensionList(const Pairing& shape, NameToken name)
-    {
-        if (shape.level == kOutermost)
-            extensionList_ = shape.node.AddChild(name);
-    }
-
     void CopyAttribute(CQevDomNode node, const AttributeRule& rule, std::u16string_view value) const
     {
         switch (rule.use) {
@@ -174,20 +171,22 @@ private:
             }
             break;
         case AttributeUse::kRotation: value = value.empty() ? u"0" : value; break;
-        case AttributeUse::kDash: value = ooxml::kPresetDashNames.Contains(value) ? value : u""; break;
         default: break;
         }
-        if (!value.empty() || rule.use == AttributeUse::kKept)
-            node.SetAttribute(rule.name, value);
+        node.SetAttribute(rule.name, value);
     }
 
+    /// The outermost shape takes its object's identity, whatever it has stored.
     void WriteIdentity(CQevDomNode node, XmlElement element, int level)
     {
-        const std::uint32_t id = level == kOutermost ? nameId_ : names_.Add(*element.FindAttribute(attr::name));
-        newIds_.try_emplace(*element.FindAttribute(attr::id), id);
+        const std::optional<std::u16string_view> name = element.FindAttribute(attr::name);
+        const std::uint32_t id = level == kOutermost ? nameId_ : names_.Add(name.value_or(u""));
+        if (const std::optional<std::u16string_view> stored = element.FindAttribute(attr::id))
+            newIds_.try_emplace(*stored, id);
         node.SetAttribute(attr::id, id).SetAttribute(attr::name, names_.NameOf(id));
     }
 
+    ShapeJudge judge_;
     std::uint32_t nameId_;
     ObjectNames& names_;
     std::unordered_map<std::u16string_view, std::uint32_t> newIds_; ///< By the stored id.
@@ -225,8 +224,11 @@ std::optional<StoredShape> StoredShape::LoadStoredShapeXml(XmlParser& parser, By
     if (!document || document->Root().Name().Local() != LocalName::document)
         return std::nullopt;
     const std::optional<XmlElement> shape = document->Root().FirstChild();
-    const ChildRule* root = shape ? kStoredDocumentRule.FindChild(shape->Name()) : nullptr;
-    if (!root || !IsComplete(*shape, *root->rule, kOutermost))
+    const ChildRule* root = shape ? Place(kStoredDocumentRule, *shape).child : nullptr;
+    if (!root)
+        return std::nullopt;
+    ShapeJudge judge(shape->Store());
+    if (!judge.IsSound(*shape, *root->rule, kOutermost) || judge.IsTooDeep())
         return std::nullopt;
     return StoredShape(std::move(*document), *root);
 }
@@ -238,9 +240,10 @@ NamespaceId StoredShape::Namespace() const
 
 StoredShape::Geometry StoredShape::ReadStoredShapeGeometry() const
 {
-    // The four numbers are read in turn, and the first that is missing or does not parse leaves the rest unread. A
-    // group or canvas has no `spPr`, and so none.
+    // The four numbers are read in turn, and the first that is missing or does not parse leaves the rest unread.
     Geometry geometry;
+    if (rule_->output != wps::wsp)
+        return geometry;
     const auto transform = FindDescendant(Shape(), {LocalName::spPr, LocalName::xfrm});
     const auto offset = transform ? transform->FindChild(LocalName::off) : std::nullopt;
     const auto extent = transform ? transform->FindChild(LocalName::ext) : std::nullopt;
@@ -256,15 +259,9 @@ StoredShape::Geometry StoredShape::ReadStoredShapeGeometry() const
     return geometry;
 }
 
-std::int32_t StoredShape::ReadStoredCanvasLineWidth() const
-{
-    const auto line = FindDescendant(Shape(), {LocalName::whole, LocalName::ln});
-    return line ? ParseLineWidth(line->FindAttribute(attr::w).value_or(u"")).value_or(0) : 0;
-}
-
 CQevDomNode StoredShape::WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names) const
 {
-    ShapeCopier copier(nameId, names);
+    ShapeCopier copier(Shape().Store(), nameId, names);
     copier.Copy(parent, Shape(), *rule_, kOutermost);
     return copier.ExtensionList();
 }

@@ -15,23 +15,20 @@ struct ChildRule;
 
 class StoredShape {
 public:
-    /// A single shape's own transform, in EMU: what of it could be read.
+    /// A single shape's own transform, in EMU: what of it could be read. A group or canvas has none.
     struct Geometry {
         Pair offset;
         std::optional<std::int64_t> width;
         std::optional<std::int64_t> height;
     };
 
-    /// Nothing unless the text holds a shape, group or canvas in which no element lacks what it requires.
+    /// Nothing unless the text holds a shape, group or canvas, nested no deeper than a document would nest it.
     static std::optional<StoredShape> LoadStoredShapeXml(XmlParser& parser, ByteSpan xml);
 
     /// That in which its outermost element is written.
     NamespaceId Namespace() const;
 
     Geometry ReadStoredShapeGeometry() const;
-
-    /// EMU; 0 for anything but a canvas with an outline.
-    std::int32_t ReadStoredCanvasLineWidth() const;
 
     /// Appends the copy, and returns the empty extension list in it. The shape takes the id and name of its object, and
     /// each of its members new ones.

@@ -67,7 +67,9 @@ TEST(Measures, Coordinates)
 {
     ExpectParses(ParseCoordinate, {{u"27273042316900", 27273042316900},
                                    {u"27273042316901", kRefused},
-                                   {u"-99999999in", -91439999085600},
+                                   {u"-29826161in", -27273041618400},
+                                   {u"-99999999in", kRefused},
+                                   {u"10086802315019in", kRefused},
                                    {u"1.5", kRefused}});
     ExpectParses(ParseCoordinate32, {{u"-1mm", -36000}, {u"2147483648", kRefused}, {u"9999in", kRefused}});
     ExpectParses(ParsePositiveCoordinate, {{u"0", 0}, {u"-1", kRefused}, {u"1in", kRefused}});

@@ -102,10 +102,32 @@ TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)
 
     const Xml document = Export(StreamWith(ObjectKind::kDrawing, ControlData(Stored(canvas)))).Document();
 
-    EXPECT_THAT(document.Values("//mc:Choice[@Requires='wpc']//wp:extent/@*"), ElementsAre("914000", "456800"));
+    EXPECT_THAT(document.Values("//mc:Choice[@Requires='wpc']//wp:extent/@*"), ElementsAre("914400", "457200"));
     EXPECT_THAT(document.Values("//wps:cNvPr/@*"), ElementsAre("2", "_qz_id_1_Object", "3", "Line"));
     EXPECT_THAT(document.Values("//wpc:wpc/wpg:wgp/wpg:grpSp//wps:cNvCnPr/*/@id"), ElementsAre("2", "42"));
     EXPECT_EQ(document.Markup("//a:off"), "<a:off x='5' y='6'/>");
+}
+
+TEST(StoredShapeExport, ACanvasKeepsItsPlaceAndSizeTripAfterTrip)
+{
+    const std::string outline = "<wpc:whole><a:ln w='12700'><a:noFill/></a:ln></wpc:whole>";
+    const std::string frame = "<wp:simplePos x='0' y='0'/><wp:positionH relativeFrom='column'><wp:posOffset>635000"
+                              "</wp:posOffset></wp:positionH><wp:positionV relativeFrom='paragraph'><wp:posOffset>0"
+                              "</wp:posOffset></wp:positionV>";
+    const std::string drawings = AnchoredDrawing("<wpc:wpc>" + outline + "</wpc:wpc>", frame) +
+                                 InlineDrawing("<wpc:wpc><wpc:whole><a:ln/></wpc:whole></wpc:wpc>");
+    ByteBlock package = Docx(Between(drawings)).Build();
+    for (int trip = 1; trip <= 3; ++trip) {
+        package = RoundTripBytes(package);
+        const Xml document = XmlPackage(package).Document();
+        EXPECT_THAT(document.Values("//wp:posOffset"), ElementsAre("635000", "0")) << trip;
+        EXPECT_THAT(document.Values("//wp:extent/@*"), ElementsAre("1270000", "635000", "1270000", "635000")) << trip;
+    }
+
+    // Only a canvas has an outline of its own.
+    const std::string shape = "<wp:wsp><wp:cNvSpPr/><wp:whole><a:ln w='914400'/></wp:whole><wp:bodyPr/></wp:wsp>";
+    const Xml document = Export(StreamWith(ObjectKind::kDrawing, ControlData(Stored(shape)))).Document();
+    EXPECT_THAT(document.Values("//mc:Choice//wp:extent/@*"), ElementsAre("914400", "457200"));
 }
 
 TEST(StoredShapeExport, GradientsAndPatternsAreCopiedAsTheyStandUnlessIncomplete)
@@ -133,7 +155,7 @@ TEST(StoredShapeExport, GradientsAndPatternsAreCopiedAsTheyStandUnlessIncomplete
         // What lacks what the schema demands is left out, and the shape keeps the rest.
         {"<a:gradFill><a:gsLst><a:gs pos='0'><a:srgbClr val='FF0000'/></a:gs></a:gsLst></a:gradFill>", ""},
         {"<a:gradFill><a:gsLst><a:gs/><a:gs pos='1'><a:srgbClr val='FF0000'/></a:gs></a:gsLst></a:gradFill>", ""},
-        {"<a:pattFill prst='pct50'><a:fgClr/></a:pattFill>", ""},
+        {"<a:pattFill prst='pct50'><a:fgClr/></a:pattFill>", "<a:pattFill prst='pct50'/>"},
     };
     const std::string line = "<a:ln><a:noFill/></a:ln>";
     for (const auto& c : cases) {
@@ -185,7 +207,7 @@ TEST(StoredShapeExport, ChildrenAreThoseOfTheSchemaInItsOrder)
     } cases[] = {
         {"<wp:wsp/>", {"wps:cNvSpPr", "wps:spPr", "wps:extLst", "wps:bodyPr"}},
         {"<wp:wsp><wp:bodyPr/><wp:cNvSpPr/><wp:cNvCnPr/><wp:cNvPr id='1' name=''/></wp:wsp>",
-         {"wps:cNvPr", "wps:cNvCnPr", "wps:spPr", "wps:extLst", "wps:bodyPr"}},
+         {"wps:cNvPr", "wps:cNvSpPr", "wps:spPr", "wps:extLst", "wps:bodyPr"}},
         {"<wp:wgp><wp:wsp/><wp:grpSpPr/></wp:wgp>", {"wpg:cNvGrpSpPr", "wpg:grpSpPr", "wps:wsp", "wpg:extLst"}},
         {"<wp:wpc><wp:wsp/><wp:whole/><wp:bg/></wp:wpc>", {"wpc:bg", "wpc:whole", "wps:wsp", "wpc:extLst"}},
     };
@@ -193,6 +215,78 @@ TEST(StoredShapeExport, ChildrenAreThoseOfTheSchemaInItsOrder)
         const Xml document = Export(StreamWith(ObjectKind::kDrawing, ControlData(Stored(c.stored)))).Document();
         EXPECT_EQ(document.Names("//a:graphicData/*/*"), c.children);
         EXPECT_FALSE(document.Has("//a:graphicData/*/wps:wsp/wps:extLst")) << c.stored;
+    }
+}
+
+TEST(StoredShapeExport, WhatTheSchemaDoesNotTakeIsLeftOutAndTheShapeKeepsTheRest)
+{
+    const std::string red = "<a:srgbClr val='FF0000'/>";
+    const auto stop = [&](const std::string& pos) { return "<a:gs pos='" + pos + "'>" + red + "</a:gs>"; };
+    const std::string stops = "<a:gsLst>" + stop("0") + stop("100000") + "</a:gsLst>";
+    const std::string solid = "<a:solidFill>" + red + "</a:solidFill>";
+    const std::string colors = "<a:fgClr>" + red + "</a:fgClr><a:bgClr>" + red + "</a:bgClr>";
+    const std::string line = "<a:ln w='12700'/>";
+    const std::string geometry = "<a:prstGeom prst='rect'/>";
+    const std::string transform = "<a:xfrm><a:off x='0' y='0'/><a:ext cx='5' cy='6'/></a:xfrm>";
+    const std::string offset = "<a:xfrm><a:off x='0' y='0'/></a:xfrm>";
+    const std::string far = "<a:xfrm><a:off x='10086802315019in' y='0'/><a:ext cx='5' cy='6'/></a:xfrm>";
+    // Each object stands at 5000 twips, 3175000 EMU, and measures 914400 by 457200 EMU in the host.
+    const std::vector<std::string> host = {"914400", "457200"};
+    const struct {
+        std::string stored;
+        std::string copied;
+        std::vector<std::string> extent;
+    } cases[] = {
+        {Shape("<a:gradFill><a:gsLst>" + stop("abc") + stop("0") + "</a:gsLst></a:gradFill>" + line), line, host},
+        {Shape("<a:gradFill><a:gsLst>" + stop("250000") + stop("0") + stop("5%") + "</a:gsLst></a:gradFill>"),
+         "<a:gradFill><a:gsLst>" + stop("0") + stop("5%") + "</a:gsLst></a:gradFill>", host},
+        {Shape("<a:gradFill><a:gsLst>" + stop("0") +
+               "<a:gs pos='1'><a:srgbClr val='12345'/></a:gs></a:gsLst>"
+               "</a:gradFill>"),
+         "", host},
+        {Shape("<a:gradFill><a:lin ang='0'/>" + stops + "</a:gradFill>"),
+         "<a:gradFill>" + stops + "<a:lin ang='0'/></a:gradFill>", host},
+        {Shape("<a:gradFill>" + stops + "<a:path/><a:lin/></a:gradFill>"),
+         "<a:gradFill>" + stops + "<a:path/></a:gradFill>", host},
+        {Shape("<a:pattFill prst='bogus'>" + colors + "</a:pattFill>"), "<a:pattFill>" + colors + "</a:pattFill>",
+         host},
+        {Shape("<a:pattFill><a:bgClr>" + red + "</a:bgClr><a:fgClr>" + red + "</a:fgClr></a:pattFill>"),
+         "<a:pattFill>" + colors + "</a:pattFill>", host},
+        {Shape("<a:pattFill prst='pct50'><a:fgClr/></a:pattFill>"), "<a:pattFill prst='pct50'/>", host},
+        {Shape(solid + "<a:gradFill>" + stops + "</a:gradFill>"), solid, host},
+        {Shape("<a:noFill/>" + solid), "<a:noFill/>", host},
+        {Shape(line + solid), solid + line, host},
+        {Shape(geometry + transform), transform + geometry, {"5", "6"}},
+        {Shape("<a:xfrm><a:off x='0' y='0'/><a:ext cx='abc' cy='6'/></a:xfrm>"), offset, host},
+        {Shape("<a:xfrm><a:off x='0' y='0'/><a:ext cx='5' cy='-1'/></a:xfrm>"), offset, {"5", "457200"}},
+        {Shape("<a:solidFill><a:srgbClr val='12345'/></a:solidFill>"), "<a:solidFill/>", host},
+        {Shape("<a:ln w='99999999999' cap='round'><a:solidFill><a:srgbClr val='00FF00'><a:alpha val='101%'/>"
+               "</a:srgbClr></a:solidFill><a:miter/><a:round/></a:ln>"),
+         "<a:ln><a:solidFill><a:srgbClr val='00FF00'/></a:solidFill><a:miter/></a:ln>", host},
+        {Shape("<a:xfrm rot='half' flipH=''><a:off x='abc' y='0'/></a:xfrm>"), offset, host},
+        {Shape("<a:prstGeom prst=''/>" + line), line, host},
+        {Shape("<a:prstGeom prst='bogus'/>"), "", host},
+        {Shape("<a:custGeom><a:rect l='0' t='0' r='r' b='b'/></a:custGeom>"), "", host},
+        {Shape(Path("<a:cubicBezTo/><a:moveTo><a:pt x='0' y='1'/><a:pt x='2' y='3'/></a:moveTo>")),
+         Path("<a:moveTo><a:pt x='0' y='1'/></a:moveTo>"), host},
+        // A coordinate beyond the range of a drawing does not read, and what comes after it is not read either.
+        {Shape(far), "<a:xfrm><a:off x='0' y='0'/><a:ext cx='5' cy='6'/></a:xfrm>", host},
+        {"<wp:wpc>" + Shape(far) + "</wp:wpc>", "<a:xfrm><a:ext cx='5' cy='6'/></a:xfrm>", host},
+        {"<wp:wsp><wp:cNvSpPr/><wp:spPr>" + offset +
+             "</wp:spPr><wp:whole><a:ln w='20116800'/></wp:whole>"
+             "<wp:bodyPr/></wp:wsp>",
+         offset, host},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StreamBuilder stream;
+        AddAnchored(stream.AddBlock(u"a"), 1, u"Shape", ObjectKind::kDrawing, ControlData(Stored(c.stored))).x = 5000;
+
+        const Xml document = Export(stream).Document();
+
+        EXPECT_EQ(document.Markup("//mc:Choice//wps:spPr/*"), c.copied);
+        EXPECT_THAT(document.Values("//mc:Choice//wp:posOffset"), ElementsAre("3175000", "0"));
+        EXPECT_EQ(document.Values("//mc:Choice//wp:extent/@*"), c.extent);
     }
 }
 
@@ -207,11 +301,6 @@ TEST(StoredShapeExport, AShapeThatIsNotSoundIsWrittenAsItsPicture)
         "<broken",
         Stored(""),
         Stored("<wp:inline/>"),
-        Stored(Shape("", "<wp:cNvPr id='1'/>")),
-        Stored(Shape("<a:prstGeom prst=''/>")),
-        Stored(Shape(Path("<a:cubicBezTo/>"))),
-        Stored(Shape(Path("<a:lnTo><a:pt x='0' y='0'/><a:pt x='0' y='0'/></a:lnTo>"))),
-        Stored("<wp:wgp>" + Shape("<a:xfrm><a:off x='1'/></a:xfrm>") + "</wp:wgp>"),
         Stored("<wp:wgp>" + nested + "</wp:wgp>"),
     };
     for (const std::string& xml : cases) {

@@ -32,12 +32,11 @@ Xml Stored(const std::string& content)
     return StoredXml(ImportBody(Between(InlineDrawing(content))));
 }
 
-TEST(ShapeXml, OffsetWithAUnitIsKeptWithinTheRangeOfACoordinate)
+TEST(ShapeXml, AnOffsetBeyondTheRangeOfACoordinateDoesNotRead)
 {
-    const std::string far = "<a:xfrm><a:off x='10000000000000in' y='-10000000000000in'/></a:xfrm>";
+    const std::string far = "<a:xfrm><a:off x='10000000000000in' y='-1in'/></a:xfrm>";
 
-    EXPECT_EQ(Stored("<wpc:wpc>" + ShapeXml(far) + "</wpc:wpc>").Markup("//a:off"),
-              "<a:off x='27273042316900' y='-27273042329600'/>");
+    EXPECT_EQ(Stored("<wpc:wpc>" + ShapeXml(far) + "</wpc:wpc>").Markup("//a:off"), "<a:off x='0' y='-914400'/>");
 }
 
 TEST(ShapeXml, HoldsTheShapeInTheStrictNamespacesWithItsDefaultsFilledIn)

@@ -158,7 +158,7 @@ TEST(TableStyle, EachCellGetsTheLastOfItsRegions)
     }
 }
 
-TEST(TableStyle, TextTakesItsRegionsInTheOrderOfTheirNames)
+TEST(TableStyle, TextAndCellTakeTheSameRegion)
 {
     // Each region colours the text, indents the paragraph and fills the cell with its letter.
     std::string style = Wrap("tblPr", ValXml("tblStyleRowBandSize", "1") + ValXml("tblStyleColBandSize", "1"));
@@ -180,9 +180,9 @@ TEST(TableStyle, TextTakesItsRegionsInTheOrderOfTheirNames)
     }
     for (const HostCellFormat& format : FormatsOf(stream))
         fills += static_cast<char>(format.shadingColor >> 16);
-    EXPECT_EQ(text, "Rcvchc") << "lastCol after firstRow, band2Horz after band1Vert";
-    EXPECT_EQ(indents, "Rcvchc");
-    EXPECT_EQ(fills, "RRvcvc") << "cells keep the precedence of the regions";
+    EXPECT_EQ(fills, "RRvcvc") << "firstRow over lastCol, band1Vert over band2Horz";
+    EXPECT_EQ(text, fills);
+    EXPECT_EQ(indents, fills);
 }
 
 TEST(TableStyle, ARegionHasInsideBordersBetweenItsOwnCells)

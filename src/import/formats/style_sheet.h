@@ -114,6 +114,7 @@ public:
     StyleIndex defaultParagraphStyle = kNoStyle;
     StyleIndex defaultCharacterStyle = kNoStyle;
     StyleIndex defaultParagraphFont = kNoStyle; ///< The built-in character style that stands for no style.
+    StyleIndex defaultTableStyle = kNoStyle;    ///< For the tables that name none.
 
 private:
     std::deque<StyleRecord> styles_;

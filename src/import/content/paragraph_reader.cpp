@@ -41,12 +41,25 @@ void ParagraphReader::BeginFormats()
 void ParagraphReader::OnParagraphChild()
 {
     if (sax_.Element().Transitional() == w::pPr) {
+        HoistLateStyle();
         sax_.PushHandlers({&directFormats_, &DirectFormatReader::OnParagraphProperty},
                           {this, &ParagraphReader::FinishParagraphProperties});
     } else {
         FinishParagraphProperties();
         content_.DispatchParagraphContent();
     }
+}
+
+/// Whatever its place among the paragraph's properties, the style lies below them all, and below its list level.
+void ParagraphReader::HoistLateStyle()
+{
+    if (story_.lateParagraphStyles.empty() || story_.paragraph.styleHoisted)
+        return;
+    const auto late = story_.lateParagraphStyles.find(story_.paragraph.ordinal);
+    if (late == story_.lateParagraphStyles.end())
+        return;
+    story_.paragraph.styleHoisted = true;
+    styles_.OnParagraphStyle(late->second);
 }
 
 void ParagraphReader::FinishParagraphProperties()

@@ -39,6 +39,7 @@ private:
     void BeginFormats();
     void EndParagraph(bool keep);
     void OnParagraphChild();
+    void HoistLateStyle();
     void FinishParagraphProperties();
     void EndParagraphElement();
     bool IsDropped();

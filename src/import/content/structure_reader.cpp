@@ -11,6 +11,7 @@ namespace zk {
 void StructureReader::BeginStory()
 {
     outlines_ = TableOutlines(); // Clearing would cost every later story the buckets of the largest.
+    story_.lateParagraphStyles = {};
     paragraph_ = 0;
     sax_.PushHandlers({this, &StructureReader::OnStructureBodyChild}, {this, &StructureReader::EndStructureBody});
 }
@@ -88,23 +89,37 @@ void StructureReader::BeginCell(TableOutline& table)
 void StructureReader::BeginParagraph()
 {
     paragraph_ = sax_.Ordinal();
-    if (story_.InMainText() && tableDepth_ == 0)
-        sax_.PushChildHandler({this, &StructureReader::OnParagraphChild});
+    sax_.PushChildHandler({this, &StructureReader::OnParagraphChild});
+}
+
+bool StructureReader::MayEndSection() const
+{
+    return story_.InMainText() && tableDepth_ == 0;
 }
 
 void StructureReader::OnParagraphChild()
 {
     switch (sax_.Element().Transitional()) {
-    case w::pPr: return sax_.PushChildHandler({this, &StructureReader::OnParagraphProperty});
+    case w::pPr:
+        propertiesBeforeStyle_ = false;
+        return sax_.PushChildHandler({this, &StructureReader::OnParagraphProperty});
     case w::r:
-        if (!sections_.Empty() && sections_.Current().endingParagraph == paragraph_)
+        if (MayEndSection() && !sections_.Empty() && sections_.Current().endingParagraph == paragraph_)
             sax_.PushChildHandler({this, &StructureReader::OnRunChild});
     }
 }
 
 void StructureReader::OnParagraphProperty()
 {
-    if (sax_.Element().Transitional() == w::sectPr)
+    const NameToken name = sax_.Element().Transitional();
+    if (name == w::pStyle) {
+        const auto id = sax_.FindAttribute(w::val);
+        if (id && propertiesBeforeStyle_)
+            story_.lateParagraphStyles.insert_or_assign(paragraph_, std::u16string(*id));
+        return;
+    }
+    propertiesBeforeStyle_ = true;
+    if (name == w::sectPr && MayEndSection())
         BeginSection();
 }
 

@@ -1,5 +1,5 @@
 // The first pass over a story. It records what the content pass must know beforehand: the sections, the shape of each
-// table, and which paragraph is the last.
+// table, which paragraph is the last, and which paragraphs name their style after other properties.
 #pragma once
 
 #include "import/state/table_outline.h"
@@ -47,6 +47,7 @@ private:
     void BeginCell(TableOutline& table);
 
     void BeginParagraph();
+    bool MayEndSection() const;
     void OnParagraphChild();
     void OnParagraphProperty();
     void OnRunChild();
@@ -60,6 +61,7 @@ private:
     PageRecord& page_;
     std::uint32_t tableDepth_ = 0;
     ElementOrdinal paragraph_ = 0; ///< The last one that began.
+    bool propertiesBeforeStyle_ = false;
 };
 
 } // namespace zk

@@ -15,7 +15,8 @@ void DirectFormatReader::OnParagraphProperty()
 {
     const NameToken name = sax_.Element().Transitional();
     if (name == w::pStyle) {
-        if (const auto id = sax_.FindAttribute(w::val))
+        const auto id = sax_.FindAttribute(w::val);
+        if (id && !story_.paragraph.styleHoisted)
             styles_.OnParagraphStyle(*id);
         return;
     }

@@ -69,8 +69,7 @@ void StyleApplier::CopyTableStyleFormats(const StyleRecord& style)
 
 void StyleApplier::ApplyTableStyleConditionalFormats(const StyleRecord& style, Flags<CnfStyle> regions)
 {
-    style.ForEachPart(
-        regions, [this](CnfStyle, const TableStylePart& part) { ApplyTableStylePart(part); }, kTableRegionsByName);
+    style.ForEachPart(regions, [this](CnfStyle, const TableStylePart& part) { ApplyTableStylePart(part); });
 }
 
 void StyleApplier::UseDocumentDefaults()

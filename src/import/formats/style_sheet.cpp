@@ -29,7 +29,7 @@ void StyleSheet::ResetStyles()
 {
     ids_.clear();
     styles_.clear();
-    defaultParagraphStyle = defaultCharacterStyle = defaultParagraphFont = kNoStyle;
+    defaultParagraphStyle = defaultCharacterStyle = defaultParagraphFont = defaultTableStyle = kNoStyle;
     defaultParagraph.style = defaultRun.style = kNoStyle;
 }
 

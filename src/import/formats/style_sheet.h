@@ -8,7 +8,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,8 +16,8 @@ namespace zk {
 
 enum class StyleType : std::uint8_t { kCharacter, kNumbering, kParagraph, kTable, kUnknown };
 
-/// The regions of a table in the order in which the properties that they give the table, its rows and its cells are
-/// laid over each other.
+/// The regions of a table in the order in which their formats are laid over each other, those of the text as those of
+/// the table, its rows and its cells, so that one region wins for both.
 inline constexpr std::array kTableRegions{CnfStyle::kOddHBand,
                                           CnfStyle::kEvenHBand,
                                           CnfStyle::kOddVBand,
@@ -31,15 +30,6 @@ inline constexpr std::array kTableRegions{CnfStyle::kOddHBand,
                                           CnfStyle::kFirstRowLastColumn,
                                           CnfStyle::kLastRowFirstColumn,
                                           CnfStyle::kLastRowLastColumn};
-
-/// The regions in the order of their names, which is the order in which their paragraph and run formats are laid over
-/// each other.
-inline constexpr std::array kTableRegionsByName{CnfStyle::kOddHBand,           CnfStyle::kOddVBand,
-                                                CnfStyle::kEvenHBand,          CnfStyle::kEvenVBand,
-                                                CnfStyle::kFirstColumn,        CnfStyle::kFirstRow,
-                                                CnfStyle::kLastColumn,         CnfStyle::kLastRow,
-                                                CnfStyle::kFirstRowLastColumn, CnfStyle::kFirstRowFirstColumn,
-                                                CnfStyle::kLastRowLastColumn,  CnfStyle::kLastRowFirstColumn};
 
 /// Stands for the whole table where a region is expected. It is never among the flags of a row or a cell.
 inline constexpr auto kWholeTable = static_cast<CnfStyle>(0x1000);
@@ -60,14 +50,13 @@ struct StyleRecord {
     /// Null when the style says nothing about that region.
     const TableStylePart* FindPart(CnfStyle region) const;
 
-    /// Calls `visit(region, part)` for those of the regions that have a part, in the order of kTableRegions or the
-    /// order given.
+    /// Calls `visit(region, part)` for those of the regions that have a part, in the order of kTableRegions.
     template <class Visit>
-    void ForEachPart(Flags<CnfStyle> regions, Visit visit, std::span<const CnfStyle> order = kTableRegions) const
+    void ForEachPart(Flags<CnfStyle> regions, Visit visit) const
     {
         if (parts.empty())
             return;
-        for (const CnfStyle region : order) {
+        for (const CnfStyle region : kTableRegions) {
             if (const TableStylePart* part = regions.Has(region) ? FindPart(region) : nullptr)
                 visit(region, *part);
         }
@@ -125,6 +114,7 @@ public:
     StyleIndex defaultParagraphStyle = kNoStyle;
     StyleIndex defaultCharacterStyle = kNoStyle;
     StyleIndex defaultParagraphFont = kNoStyle; ///< The built-in character style that stands for no style.
+    StyleIndex defaultTableStyle = kNoStyle;    ///< For the tables that name none.
 
 private:
     std::deque<StyleRecord> styles_;

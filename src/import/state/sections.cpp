@@ -7,10 +7,14 @@
 namespace zk {
 namespace {
 
-void FitMargins(std::int32_t& first, std::int32_t& second, std::int32_t pageExtent)
+/// Margins that are negative become 0; top and bottom pass `magnitudes` to keep their distance from the edge.
+void FitMargins(std::int32_t& first, std::int32_t& second, std::int32_t pageExtent, bool magnitudes)
 {
-    first = std::max(first, 0);
-    second = std::max(second, 0);
+    const auto fit = [magnitudes](std::int32_t margin) {
+        return margin >= 0 ? margin : magnitudes ? Saturate<std::int32_t>(-std::int64_t{margin}) : 0;
+    };
+    first = fit(first);
+    second = fit(second);
     if (std::int64_t{first} + second >= pageExtent)
         first = second = 0;
 }
@@ -45,8 +49,10 @@ std::int32_t SectionRecord::ColumnWidth() const
 
 void SectionRecord::Normalize()
 {
-    FitMargins(leftMargin, rightMargin, pageWidth);
-    FitMargins(topMargin, bottomMargin, pageHeight);
+    FitMargins(leftMargin, rightMargin, pageWidth, false);
+    // A negative top or bottom margin keeps the text that far from the edge whatever its header or footer needs. The
+    // host's margin cannot say "whatever", but the distance is what the page shows when the header is small.
+    FitMargins(topMargin, bottomMargin, pageHeight, true);
     FitDistance(headerDistance, pageHeight);
     FitDistance(footerDistance, pageHeight);
     if (!equalColumns) {

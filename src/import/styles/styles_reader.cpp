@@ -161,6 +161,8 @@ void StylesReader::ClassifyStyle(StyleRecord& style)
             styles_.defaultCharacterStyle = index;
         if (!style.inHostSheet)
             styles_.defaultParagraphFont = index;
+    } else if (style.type == StyleType::kTable && isDefault) {
+        styles_.defaultTableStyle = index;
     }
 }
 

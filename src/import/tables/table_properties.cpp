@@ -75,6 +75,13 @@ bool Banding::Advance()
     return size != 0;
 }
 
+void TableFormatting::ChooseStyle(const StyleRecord* style)
+{
+    styleChosen_ = true;
+    if (style)
+        ApplyTableStyle(*style);
+}
+
 void TableFormatting::ApplyTableStyle(const StyleRecord& style)
 {
     style_ = &style;

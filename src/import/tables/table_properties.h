@@ -55,7 +55,11 @@ struct CellProperties : CellPropertyList {
 
 class TableFormatting {
 public:
-    void ApplyTableStyle(const StyleRecord& style);
+    /// Gives the table the style that it names, or none for null.
+    void ChooseStyle(const StyleRecord* style);
+
+    /// Whether the table has its style, or is known to have none.
+    bool StyleChosen() const { return styleChosen_; }
 
     /// Each starts afresh, from the table's values and those of the style for the regions in which it lies.
     void BeginRow(bool isFirst, bool isLast);
@@ -80,6 +84,7 @@ public:
     const Banding& ColumnBands() const { return columnBands_; }
 
 private:
+    void ApplyTableStyle(const StyleRecord& style);
     void ApplyStyleLists(const TableStyleLists& lists);
     void ApplyAllButBorders(const TablePropertyList& list);
     Flags<CnfStyle> FindRowRegions();
@@ -87,6 +92,7 @@ private:
     void ApplyRowConditionalFormats();
     void ApplyCellConditionalFormats();
 
+    bool styleChosen_ = false;
     const StyleRecord* style_ = nullptr;
     BorderSet styleBorders_;
     RowPropertyList styleRow_;

@@ -12,7 +12,16 @@ void TablePropertyReader::ReadTableProperties(TableFormatting& formatting)
 {
     table_ = {};
     sax_.PushHandlers([this, &formatting] { OnTableProperty(formatting); },
-                      [this, &formatting] { formatting.ApplyTableProperties(table_); });
+                      [this, &formatting] {
+                          ChooseDefaultStyle(formatting);
+                          formatting.ApplyTableProperties(table_);
+                      });
+}
+
+void TablePropertyReader::ChooseDefaultStyle(TableFormatting& formatting) const
+{
+    if (!formatting.StyleChosen())
+        formatting.ChooseStyle(TableStyle(styles_.defaultTableStyle));
 }
 
 void TablePropertyReader::ReadTablePropertyExceptions(TableFormatting& formatting)
@@ -58,13 +67,16 @@ void TablePropertyReader::OnCellProperty(TableFormatting& formatting)
     }
 }
 
+/// A name that finds no table style leaves the table without one, and without the default one too.
 void TablePropertyReader::SetTableStyle(TableFormatting& formatting)
 {
     const auto id = sax_.ReadVal();
-    const StyleIndex index = id ? styles_.FindStyleById(*id) : kNoStyle;
-    if (index == kNoStyle || styles_[index].type != StyleType::kTable)
-        return;
-    formatting.ApplyTableStyle(styles_[index]);
+    formatting.ChooseStyle(TableStyle(id ? styles_.FindStyleById(*id) : kNoStyle));
+}
+
+const StyleRecord* TablePropertyReader::TableStyle(StyleIndex index) const
+{
+    return index != kNoStyle && styles_[index].type == StyleType::kTable ? &styles_[index] : nullptr;
 }
 
 void TablePropertyReader::ReadMerge(std::optional<CellMerge>& merge)

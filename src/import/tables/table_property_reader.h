@@ -8,6 +8,7 @@ namespace zk {
 class SaxCore;
 class StyleSheet;
 class TableFormatting;
+struct StyleRecord;
 
 /// Each operation accepts the current element, and changes `formatting` when that ends.
 class TablePropertyReader {
@@ -19,10 +20,14 @@ public:
     void ReadRowProperties(TableFormatting& formatting);           ///< w:trPr
     void ReadCellProperties(TableFormatting& formatting);          ///< w:tcPr
 
+    /// Gives a table that has named no style the document's default one. Call it before the table's own properties.
+    void ChooseDefaultStyle(TableFormatting& formatting) const;
+
 private:
     void OnTableProperty(TableFormatting& formatting);
     void OnCellProperty(TableFormatting& formatting);
     void SetTableStyle(TableFormatting& formatting);
+    const StyleRecord* TableStyle(StyleIndex index) const; ///< Null unless it is a table style.
     void ReadMerge(std::optional<CellMerge>& merge);
 
     SaxCore& sax_;

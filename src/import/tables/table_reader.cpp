@@ -125,6 +125,7 @@ void TableReader::OnRowStart()
         return sax_.PushChildHandler({&content_, &ContentDispatch::DispatchRowContent});
 
     open.inRow = true;
+    properties_.ChooseDefaultStyle(open.formatting); // For a table without w:tblPr.
     open.formatting.BeginRow(open.table.rows.empty(), row == open.lastRow);
     open.table.rows.emplace_back().cells.reserve(open.outline.cellCounts[row - 1]);
     sax_.PushHandlers({this, &TableReader::OnRowChild}, {this, &TableReader::OnRowEnd});

@@ -70,7 +70,7 @@ TEST(Sections, ThePageIsFittedAndTheFirstOneGoesToTheHost)
     const HostSettings& host = result.settings;
     EXPECT_EQ(std::pair(+host.pageWidth, +host.pageHeight), std::pair(16838u, 11906u));
     EXPECT_THAT((std::vector{+host.leftMargin, +host.topMargin, +host.rightMargin, +host.bottomMargin}),
-                ElementsAre(1440, 0, 300, 400));
+                ElementsAre(1440, 20, 300, 400));
 
     const std::vector<HostSection> sections = DecodeStream(result.stream).sections;
     using enum SectionFlag;
@@ -85,6 +85,18 @@ TEST(Sections, ThePageIsFittedAndTheFirstOneGoesToTheHost)
 
     EXPECT_EQ(sections[2].page.margins.left, 0);
     EXPECT_EQ(sections[3].page.margins.left, 32767);
+}
+
+TEST(Sections, ANegativeTopOrBottomMarginKeepsItsDistanceFromTheEdge)
+{
+    for (const auto& [margins, expected] : {
+             std::pair{"w:top='-1440' w:bottom='-720' w:left='-300' w:right='-1'", std::vector{0, 1440, 0, 720}},
+             {"w:top='-8000' w:bottom='7900'", {1440, 0, 1440, 0}},
+             {"w:top='-2147483648' w:bottom='0'", {1440, 0, 1440, 0}},
+         }) {
+        const HostSection section = ImportSection("<w:pgMar " + std::string(margins) + "/>");
+        EXPECT_THAT(ValuesOf(section.page.margins), testing::ElementsAreArray(expected)) << margins;
+    }
 }
 
 TEST(Sections, Columns)

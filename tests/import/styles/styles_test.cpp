@@ -76,6 +76,56 @@ TEST(Styles, DefaultsBasesStyleAndOwnPropertiesAreLaidOverEachOther)
     EXPECT_EQ(stream.RunWith(u"child").format.height, -220);
 }
 
+TEST(Styles, AParagraphsStyleLiesBelowItsOtherPropertiesWhereverItStands)
+{
+    const std::string styles =
+        Style("Normal") +
+        Style("S", "<w:pPr><w:ind w:left='100'/><w:jc w:val='right'/><w:keepNext/></w:pPr>" + RunProperties("<w:b/>"));
+    const std::string numbering =
+        "<w:abstractNum w:abstractNumId='1'><w:lvl w:ilvl='0'><w:numFmt w:val='decimal'/><w:lvlText w:val='%1.'/>"
+        "<w:pPr><w:ind w:left='720' w:hanging='360'/></w:pPr></w:lvl></w:abstractNum>"
+        "<w:num w:numId='1'><w:abstractNumId w:val='1'/></w:num>";
+    const std::string item = "<w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr>";
+    const std::string style = "<w:pStyle w:val='S'/>";
+    using enum HostAlignment;
+    const struct {
+        std::string properties;
+        int left;
+        HostAlignment alignment;
+        bool listed;
+    } cases[] = {
+        {item, 720, kRight, true},
+        {"<w:ind w:left='2000'/>", 2000, kRight, false},
+        {"<w:jc w:val='center'/>", 100, kCenter, false},
+        {item + "<w:ind w:left='2000'/>", 2000, kRight, true},
+    };
+    for (const auto& [properties, left, alignment, listed] : cases) {
+        for (const bool inTable : {false, true}) {
+            std::string body = TextParagraph("first", style + properties) + TextParagraph("late", properties + style);
+            if (inTable)
+                body = "<w:tbl><w:tr><w:tc>" + body + "</w:tc></w:tr></w:tbl><w:p/>";
+            const auto stream = Import(Docx(body).Styles(styles).Numbering(numbering));
+            for (const std::u16string_view text : {u"first", u"late"}) {
+                const DecodedParagraph& paragraph = stream.ParagraphWith(text);
+                const std::string what = properties + (inTable ? " in a table" : "");
+                EXPECT_EQ(paragraph.style, stream.StyleNumber(u"S")) << what;
+                EXPECT_EQ(paragraph.leftIndent, left) << what;
+                EXPECT_EQ(paragraph.Alignment(), alignment) << what;
+                EXPECT_EQ(paragraph.label.kind != HostListKind::kNone, listed) << what;
+                EXPECT_TRUE(paragraph.flags.Has(HostParagraphFlag::kKeepNext)) << what;
+                EXPECT_EQ(stream.RunWith(text).format.weight, kBoldWeight) << what;
+            }
+        }
+    }
+
+    // A header is a story of its own, and so are its paragraphs.
+    const std::string section = "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>";
+    const auto header = Import(Docx(TextParagraph("body") + section)
+                                   .Header("h", TextParagraph("late", cases[2].properties + style))
+                                   .Styles(styles));
+    EXPECT_EQ(header.Story(0, HeaderFooterSlot::kHeader).ParagraphWith(u"late").Alignment(), kCenter);
+}
+
 TEST(Styles, TogglesInvertAlongBasesAndUnderCharacterStyles)
 {
     const std::string bold = RunProperties("<w:b/><w:dstrike/>");

@@ -158,7 +158,7 @@ TEST(TableStyle, EachCellGetsTheLastOfItsRegions)
     }
 }
 
-TEST(TableStyle, TextTakesItsRegionsInTheOrderOfTheirNames)
+TEST(TableStyle, TextAndCellTakeTheSameRegion)
 {
     // Each region colours the text, indents the paragraph and fills the cell with its letter.
     std::string style = Wrap("tblPr", ValXml("tblStyleRowBandSize", "1") + ValXml("tblStyleColBandSize", "1"));
@@ -180,9 +180,59 @@ TEST(TableStyle, TextTakesItsRegionsInTheOrderOfTheirNames)
     }
     for (const HostCellFormat& format : FormatsOf(stream))
         fills += static_cast<char>(format.shadingColor >> 16);
-    EXPECT_EQ(text, "Rcvchc") << "lastCol after firstRow, band2Horz after band1Vert";
-    EXPECT_EQ(indents, "Rcvchc");
-    EXPECT_EQ(fills, "RRvcvc") << "cells keep the precedence of the regions";
+    EXPECT_EQ(fills, "RRvcvc") << "firstRow over lastCol, band1Vert over band2Horz";
+    EXPECT_EQ(text, fills);
+    EXPECT_EQ(indents, fills);
+}
+
+TEST(TableStyle, ATableThatNamesNoStyleTakesTheLastDefaultOne)
+{
+    const auto tableStyle = [](const std::string& id, const std::string& isDefault, const std::string& content) {
+        return "<w:style w:type='table' w:default='" + isDefault + "' w:styleId='" + id + "'>" + content + "</w:style>";
+    };
+    const std::string firstRow =
+        Region("firstRow",
+               Wrap("pPr", ValXml("jc", "center")) + Wrap("tcPr", Fill("FFFF32") + Wrap("tcBorders", Line("top", 20))));
+    const std::string styles = tableStyle("T1", "1", Wrap("tcPr", Fill("FFFF31"))) + tableStyle("T2", "on", firstRow) +
+                               tableStyle("T3", "0", Wrap("tcPr", Fill("FFFF33"))) +
+                               "<w:style w:type='paragraph' w:styleId='P'><w:name w:val='P'/></w:style>";
+    const std::string row = TextRow("a");
+    const std::string body = TableXml({}, row) + "<w:p/><w:tbl><w:tblGrid/>" + row + "</w:tbl><w:p/>" +
+                             TableXml({}, row, ValXml("tblStyle", "T3")) + "<w:p/>" +
+                             TableXml({}, row, ValXml("tblStyle", "none")) + "<w:p/>" +
+                             TableXml({}, row, ValXml("tblStyle", "P")) + TextParagraph("after");
+    const auto stream = Import(Docx(body).Styles(styles));
+
+    std::string fills;
+    for (const HostCellFormat& format : FormatsOf(stream))
+        fills += format.shadingColor == kHostNoColor ? '.' : static_cast<char>(format.shadingColor >> 16);
+    EXPECT_EQ(fills, "223..") << "without w:tblPr too; a name that finds no table style gives none";
+    const HostCellFormat first = FormatsOf(stream).front();
+    EXPECT_EQ(first.borderWidths.top, 20);
+    EXPECT_EQ(stream.paragraphs.front().Alignment(), HostAlignment::kCenter);
+}
+
+TEST(TableStyle, TheUsualDefaultTableStyleChangesNothing)
+{
+    const auto import = [](const std::string& isDefault) {
+        const std::string styles =
+            "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val='22'/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr>"
+            "<w:spacing w:after='160' w:line='259' w:lineRule='auto'/></w:pPr></w:pPrDefault></w:docDefaults>"
+            "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/></w:style>"
+            "<w:style w:type='paragraph' w:styleId='H'><w:name w:val='H'/><w:rPr><w:b/><w:sz w:val='24'/></w:rPr>"
+            "</w:style><w:style w:type='table' w:default='" +
+            isDefault +
+            "' w:styleId='TableNormal'><w:name w:val='Normal Table'/><w:tblPr><w:tblInd w:w='0' w:type='dxa'/>"
+            "<w:tblCellMar><w:top w:w='0' w:type='dxa'/><w:left w:w='108' w:type='dxa'/><w:bottom w:w='0' "
+            "w:type='dxa'/><w:right w:w='108' w:type='dxa'/></w:tblCellMar></w:tblPr></w:style>";
+        const std::string cells = TextCell("a") + CellXml(ParagraphXml("<w:r><w:rPr><w:b/></w:rPr><w:t>b</w:t></w:r>",
+                                                                       ValXml("pStyle", "H")));
+        const std::string body = TableXml({2000, 2000}, RowXml(cells) + TextRow("cd"),
+                                          Wrap("tblBorders", Line("insideH", 10)) + WidthXml("tblW", 0, "auto")) +
+                                 TextParagraph("after");
+        return Import(Docx(body).Styles(styles)).bytes;
+    };
+    EXPECT_EQ(*import("1"), *import("0"));
 }
 
 TEST(TableStyle, ARegionHasInsideBordersBetweenItsOwnCells)

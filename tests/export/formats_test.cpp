@@ -105,32 +105,42 @@ TEST(ExportFormats, ARunSaysWhatDiffersFromItsStyles)
 
 TEST(ExportFormats, ACharacterStyleThatSwitchesAToggleOnTurnsItRound)
 {
-    // Bold paragraph style, a character style that is bold, italic and struck out, and a run that is or is not so.
+    // A paragraph style, a character style that switches bold, italic and strike-out on, switches them off or does not
+    // set them (though its record has them), and a run that is or is not so.
+    enum class Strong { kOn, kOff, kSilent };
     struct Case {
+        Strong strong;
         bool paragraphStyleHasThem;
         bool runHasThem;
         const char* expected;
     };
     const Case cases[] = {
-        {true, true, "<w:rStyle w:val='Strong'/><w:b/><w:i/><w:strike/>"},
-        {true, false, "<w:rStyle w:val='Strong'/>"},
-        {false, true, "<w:rStyle w:val='Strong'/>"},
-        {false, false, "<w:rStyle w:val='Strong'/><w:b w:val='off'/><w:i w:val='off'/><w:strike w:val='off'/>"},
+        {Strong::kOn, true, true, "<w:b/><w:i/><w:strike/>"},
+        {Strong::kOn, true, false, ""},
+        {Strong::kOn, false, true, ""},
+        {Strong::kOn, false, false, "<w:b w:val='off'/><w:i w:val='off'/><w:strike w:val='off'/>"},
+        {Strong::kOff, false, true, "<w:b/><w:i/><w:strike/>"},
+        {Strong::kOff, true, false, ""},
+        {Strong::kSilent, true, true, ""},
     };
     const auto setAll = [](HostFont& font, bool on) {
         font.weight = on ? kBoldWeight : kNormalWeight;
         font.italic = on, font.strikeOut = on;
     };
-    for (const auto& [paragraphStyleHasThem, runHasThem, expected] : cases) {
+    for (const auto& [strongSets, paragraphStyleHasThem, runHasThem, expected] : cases) {
         StreamBuilder stream;
         setAll(stream.AddStyle(u"Normal").font, paragraphStyleHasThem);
         HostStyleRecord& strong = stream.AddStyle(u"Strong", HostStyleKind::kCharacter);
-        setAll(strong.font, true);
-        strong.runMask = {HostRunProperty::kBold, HostRunProperty::kItalic, HostRunProperty::kStrikeOut};
+        setAll(strong.font, strongSets != Strong::kOff);
+        strong.runMask = strongSets == Strong::kSilent
+                             ? Flags{HostRunProperty::kUnderline}
+                             : Flags{HostRunProperty::kBold, HostRunProperty::kItalic, HostRunProperty::kStrikeOut};
         HostBlock& block = stream.AddBlock(u"x");
         block.runs[0].style = 2;
         setAll(block.fonts[0], runHasThem);
-        EXPECT_EQ(Export(stream).Document().Markup("//w:r/w:rPr/*"), expected) << paragraphStyleHasThem << runHasThem;
+        EXPECT_EQ(Export(stream).Document().Markup("//w:r/w:rPr/*"),
+                  std::string("<w:rStyle w:val='Strong'/>") + expected)
+            << static_cast<int>(strongSets) << paragraphStyleHasThem << runHasThem;
     }
 }
 

@@ -174,18 +174,22 @@ TEST(RoundTrip, KeepsAProtectionWithoutAPasswordAsWordWritesIt)
     }
 }
 
-TEST(RoundTrip, AHostThatRestrictsFormattingGetsItRestricted)
+TEST(RoundTrip, AHostThatChangesFormattingAloneGetsItAndKeepsTheKindOfEditing)
 {
+    // The host's word is the same for comments and readOnly: only the string can say which of the two it was.
     for (const std::string edit : {"forms", "comments", "readOnly"}) {
         for (const std::string password : {"", kPassword}) {
-            const ByteBlock input = Docx().Settings(ProtectionXml(edit, "", "1") + password + "/>").Build();
-            const XmlPackage package = ExportAfterImport(input, [](HostSettings& settings, std::u16string&) {
-                settings.protectionFlags &= ~std::uint32_t{QZ_PROTECT_FREE_FORMATTING};
-            });
-            const Xml settings = package.Part("word/settings.xml");
-            EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), edit == "forms" ? "forms" : "readOnly");
-            EXPECT_EQ(settings.Value("//w:documentProtection/@w:formatting"), "1") << edit << password;
-            EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), "1");
+            for (const std::string formatting : {"", "1"}) {
+                const ByteBlock input = Docx().Settings(ProtectionXml(edit, formatting, "1") + password + "/>").Build();
+                const XmlPackage package = ExportAfterImport(input, [](HostSettings& settings, std::u16string&) {
+                    settings.protectionFlags ^= QZ_PROTECT_FREE_FORMATTING;
+                });
+                const Xml settings = package.Part("word/settings.xml");
+                EXPECT_EQ(settings.Value("//w:documentProtection/@w:edit"), edit) << formatting << password;
+                EXPECT_EQ(settings.Value("//w:documentProtection/@w:formatting"), formatting.empty() ? "1" : "(none)")
+                    << edit << password;
+                EXPECT_EQ(settings.Value("//w:documentProtection/@w:enforcement"), "1");
+            }
         }
     }
 }

@@ -128,12 +128,13 @@ TEST(ExportProtection, TheFlagsDecideWhatAProtectionStringRestricts)
 TEST(ExportProtection, AStringKeepsItsEditKindWhileTheRightsAreAsTheImportGaveThem)
 {
     // 0x2FF and 0x3D4 are what an import gives for these two when the settings part names no rights of the host's
-    // own, and also what it gives for none and readOnly. The other words are changed ones, and decide as they say.
+    // own, and also what it gives for none and readOnly; 0x2D4 differs from it in free formatting alone. The other
+    // words are changed ones, and decide as they say.
     const std::tuple<EditKind, std::uint32_t, const char*> cases[] = {
         {EditKind::kTrackedChanges, 0x2FF, "trackedChanges"},
         {EditKind::kTrackedChanges, 0x2DD, "readOnly"},
         {EditKind::kComments, 0x3D4, "comments"},
-        {EditKind::kComments, 0x2D4, "readOnly"},
+        {EditKind::kComments, 0x2D4, "comments"},
         {EditKind::kComments, 0x2D6, "forms"},
         {EditKind::kComments, 0x2F4, "none"},
     };
@@ -150,11 +151,13 @@ TEST(ExportProtection, AStringKeepsItsEditKindWhileTheRightsAreAsTheImportGaveTh
 
 TEST(ExportProtection, AStringWithoutAHashIsKeptWhileItRestrictsSomething)
 {
-    // The host has lifted the third. The fourth restricts nothing by itself, nor does the fifth, which an empty
-    // password gives: kind none leaves only formatting to restrict.
+    // The host has restricted the formatting of the third, which was not enforced, and lifted the fourth. The fifth
+    // restricts nothing by itself, nor does the sixth, which an empty password gives: kind none leaves only formatting
+    // to restrict.
     const std::tuple<std::u16string, std::uint32_t, std::string> cases[] = {
         {u"comments;0;1", 0x3D4, "<w:documentProtection w:edit='comments' w:enforcement='1'/>"},
         {u"comments;1;1", 0x2D4, "<w:documentProtection w:edit='comments' w:formatting='1' w:enforcement='1'/>"},
+        {u"comments;0;0", 0x2D4, "<w:documentProtection w:edit='comments' w:formatting='1' w:enforcement='1'/>"},
         {u"comments;0;1", 0x3FF, ""},
         {u"none;0;0", 0x2D4, ""},
         {u"none;0;1", 0x2FF, ""},

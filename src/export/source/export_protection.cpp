@@ -39,12 +39,13 @@ EditKind EditKindOf(std::uint32_t rights)
     return rights & QZ_PROTECT_FORMS ? EditKind::kForms : EditKind::kReadOnly;
 }
 
-/// Whether the host has left the rights as an import of this protection gave them: then they come out the same once
-/// more. The word cannot tell comments from readOnly, nor trackedChanges from none, so only then does the string's
-/// own edit kind say which it is.
-bool AreRightsAsImported(std::uint32_t rights, const ProtectionSettings& settings)
+/// Whether the host has left the rights as an import of this protection gave them, but perhaps the rights in
+/// `ignored`: then the others come out the same once more. The word cannot tell comments from readOnly, nor
+/// trackedChanges from none, so only then does the string's own edit kind say which it is.
+bool AreRightsAsImported(std::uint32_t rights, const ProtectionSettings& settings, std::uint32_t ignored = 0)
 {
-    return HostRightsUnder(rights, settings) == rights;
+    const std::optional<std::uint32_t> imported = HostRightsUnder(rights, settings);
+    return imported && ((*imported ^ rights) & ~ignored) == 0;
 }
 
 /// Whether the protection holds anything back by itself: an enforced protection of kind none that leaves formatting
@@ -79,10 +80,13 @@ std::optional<ExportProtection> SetupProtection(const HostSettings& settings)
         return std::nullopt;
 
     const bool asImported = isProtectionString && AreRightsAsImported(protection.rights, protection.settings);
+    // A user who has only restricted or freed formatting has said nothing of the kind of editing that stays allowed.
+    const bool keepsEditKind =
+        isProtectionString && AreRightsAsImported(protection.rights, protection.settings, QZ_PROTECT_FREE_FORMATTING);
     // While the rights are as imported, the string's formatting stands with its kind. A string of kind none leaves it
     // to the rights: a new string from a password is of that kind, and its formatting says nothing.
     const bool keepsFormatting = asImported && protection.settings.editKind != EditKind::kNone;
-    if (protection.mode != Mode::kUnrestricted && !asImported)
+    if (protection.mode != Mode::kUnrestricted && !keepsEditKind)
         protection.settings.editKind = EditKindOf(protection.rights);
     if (protection.mode == Mode::kEnforced && !keepsFormatting)
         protection.settings.formatting = !(protection.rights & QZ_PROTECT_FREE_FORMATTING);

@@ -53,6 +53,13 @@ TEST(FieldExport, RecordsBecomeInstructions)
     EXPECT_EQ(ExportField(kKept, u"XE|a||").Values("//w:fldChar/@w:fldCharType"), (Texts{"begin", "end"}));
 }
 
+TEST(FieldExport, AnEquationComesBackAsItCame)
+{
+    const std::string instruction = R"(EQ \a\co3(1,  2,3) \s\up8("x"))";
+    const Xml document = RoundTripBody(ParagraphXml(FieldXml(instruction, RunXml("r"))));
+    EXPECT_EQ(document.Text("//w:instrText"), " " + instruction + " ");
+}
+
 TEST(FieldExport, UnusableRecordsLeavePlainText)
 {
     using enum FieldKind;

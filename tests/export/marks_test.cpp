@@ -1,3 +1,4 @@
+#include "core/fields/form_field_data.h"
 #include "package/xml/names.h"
 #include "support/export.h"
 #include "support/fields.h"
@@ -91,6 +92,34 @@ TEST(BookmarkExport, NamesAndIdsAreUnique)
     EXPECT_EQ(document.Values("//w:bookmarkStart/@w:id"), (Texts{"2", "3", "4"}));
 }
 
+TEST(BookmarkExport, NamesAreUniqueAsTheyAreWritten)
+{
+    // A stream may hold what XML cannot carry: two names that differ only in that would come out as one.
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"abcdef");
+    block.editableRanges =
+        MakeRanges(RangeKind::kBookmark, block.strings, {{0, 1, u"n\x01"}, {0, 1, u"n\x02"}, {0, 1, u"\xFFFE"}});
+    const auto addField = [&block](std::uint16_t position, FieldKind kind, std::u16string data) {
+        const auto id = Narrow<std::uint16_t>(block.fields.size() + 1);
+        HostRun& run = SplitRun(block, position, kind == FieldKind::kBookmark ? 1 : 0);
+        run.fieldId = id;
+        run.fieldKind = kind;
+        block.fields.push_back({id, kind, 0, std::move(data)});
+    };
+    addField(2, FieldKind::kBookmark, std::u16string(u"n\xFFFF\0", 3));
+    std::uint16_t position = 3;
+    for (const std::u16string name : {u"f\x01", u"f\x02", u"f\x01", u"\x02"}) {
+        std::u16string data(u"FORMCHECKBOX\0", 13);
+        AppendFormFieldData(data, FieldType::kFormCheckBox, {.name = name});
+        addField(position++, FieldKind::kKept, data + u'\0');
+    }
+
+    const Xml document = Export(stream).Document();
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"),
+              (Texts{"n", "qzbm_1_n", "qzbm_2_", "qzbm_3_n", "f", "qzbm_5_qzbm_4_f", "qzbm_7_qzbm_6_"}));
+    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"f", "qzbm_4_f", "f", "qzbm_6_"}));
+}
+
 TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)
 {
     const Xml document = ExportTable({}, {{0, 10, u"around"}, {8, 10, u"inside"}});
@@ -98,13 +127,17 @@ TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)
     EXPECT_EQ(document.Count("//w:body/w:bookmarkEnd"), 2u);
 }
 
-TEST(MarkExport, ARangeThatEndsBeforeItStartsIsRefused)
+TEST(MarkExport, ARangeThatEndsBeforeItStartsIsLeftOut)
 {
-    for (const auto list : {&HostBlock::editableRanges, &HostBlock::permissionRanges}) {
-        StreamBuilder stream;
-        stream.AddBlock(u"abc").*list = {MakeRange(RangeKind::kBookmark, 2, 1, 0)};
-        EXPECT_EQ(RunExport(stream.Build()).code, ErrBadInput);
-    }
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"abc");
+    block.editableRanges = MakeRanges(RangeKind::kBookmark, block.strings, {{2, 1, u"back"}, {1, 2, u"b"}});
+    block.permissionRanges = MakeRanges(RangeKind::kPermission, block.strings, {{3, 0, u"Ann"}, {0, 3, u"Bob"}});
+    stream.docData.ranges = MakeRanges(RangeKind::kBookmark, stream.docData.strings, {{1, 0, u"doc"}});
+    const Xml document = Export(stream).Document();
+    EXPECT_EQ(Marks(document), "(1a(2b2)c1)");
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), Texts{"b"});
+    EXPECT_EQ(document.Values("//w:permStart/@w:ed"), Texts{"Bob"});
 }
 
 TEST(MarkExport, ANameThatTheBlockLacksIsNoName)

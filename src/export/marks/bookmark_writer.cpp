@@ -19,7 +19,10 @@ void BookmarkWriter::BuildBookmarkList(std::span<const EditableRange> records, c
 {
     std::vector<MarkedRange> ranges;
     for (const EditableRange& record : records) {
-        MarkedRange& range = ranges.emplace_back(ReadRange(record, names, kNoPosition - 1, registry_.budget));
+        std::optional<MarkedRange> read = ReadRange(record, names, kNoPosition - 1, registry_.budget);
+        if (!read)
+            continue;
+        MarkedRange& range = ranges.emplace_back(std::move(*read));
         range.name = registry_.ClaimBookmarkName(range.name);
         range.id = registry_.NextId();
     }
@@ -42,11 +45,13 @@ std::uint32_t BookmarkWriter::WriteBookmarkField(CQevDomNode parent, std::u16str
     return id;
 }
 
-std::optional<std::uint32_t> BookmarkWriter::WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name)
+BookmarkWriter::FormFieldBookmark BookmarkWriter::WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name)
 {
-    if (name.empty() || registry_.HasBookmarkName(name))
-        return std::nullopt;
-    return WriteBookmarkField(parent, name);
+    ClaimedFieldName claimed = registry_.ClaimFormFieldName(name);
+    FormFieldBookmark bookmark{std::move(claimed.written), std::nullopt};
+    if (claimed.needsBookmark)
+        bookmark.id = WriteBookmarkField(parent, bookmark.name);
+    return bookmark;
 }
 
 void BookmarkWriter::WriteMarksBelow(CQevDomNode parent, std::uint32_t limit)

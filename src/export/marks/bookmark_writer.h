@@ -34,9 +34,13 @@ public:
     /// Starts the bookmark that a host field stands for, and returns the id to end it with.
     std::uint32_t WriteBookmarkField(CQevDomNode parent, std::u16string_view name);
 
-    /// Starts the bookmark of a form field's name, and returns the id to end it with; nothing when the field has no
-    /// name, or a bookmark of that name is written anyway.
-    std::optional<std::uint32_t> WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name);
+    /// The name of a form field as it is to be written, and the id with which to end the bookmark of that name that
+    /// this starts; no id when the field has no name, or a bookmark of its name is written anyway.
+    struct FormFieldBookmark {
+        std::u16string name;
+        std::optional<std::uint32_t> id;
+    };
+    FormFieldBookmark WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name);
 
 private:
     void WriteMarksBelow(CQevDomNode parent, std::uint32_t limit);

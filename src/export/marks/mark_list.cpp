@@ -5,14 +5,16 @@
 
 namespace zk::exp {
 
-MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit, Budget& budget)
+std::optional<MarkedRange> ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit,
+                                     Budget& budget)
 {
     constexpr std::uint64_t kNameCharacterCost = 4;
-    Require(record.start <= record.end, ErrBadInput);
+    if (record.start > record.end)
+        return std::nullopt;
     budget.Spend(names.GetAt(record.name).size() * kNameCharacterCost);
-    return {.start = std::min(record.start.Get(), limit),
-            .end = std::min(record.end.Get(), limit),
-            .name = std::u16string(names.GetAt(record.name))};
+    return MarkedRange{.start = std::min(record.start.Get(), limit),
+                       .end = std::min(record.end.Get(), limit),
+                       .name = std::u16string(names.GetAt(record.name))};
 }
 
 void MarkList::Build(std::vector<MarkedRange> ranges)

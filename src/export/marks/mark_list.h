@@ -5,6 +5,7 @@
 #include "export/text/story_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ struct MarkedRange {
 };
 
 /// Without an id. Ends beyond `limit` are moved there. A name that is not among `names` is none, which makes a
-/// bookmark without a name and a permission for everyone. Raises ErrBadInput for a record that ends before it starts.
-MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit, Budget& budget);
+/// bookmark without a name and a permission for everyone. Nothing for a record that ends before it starts: a host
+/// may hold one after an edit, and the rest of the document is still to be saved.
+std::optional<MarkedRange> ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit,
+                                     Budget& budget);
 
 class MarkList {
 public:

@@ -33,7 +33,10 @@ void PermissionWriter::CollectPermissionRanges()
         const auto length = static_cast<std::uint32_t>(block.text.size());
         OpenRanges before = std::exchange(open, {});
         for (const EditableRange& record : block.permissionRanges) {
-            MarkedRange piece = ReadRange(record, block.strings, length + 1, registry_.budget);
+            std::optional<MarkedRange> read = ReadRange(record, block.strings, length + 1, registry_.budget);
+            if (!read)
+                continue;
+            MarkedRange& piece = *read;
             const auto key = JoiningKey(record, block.strings);
             const auto continued = piece.start == 0 ? before.extract(key) : OpenRanges::node_type();
             if (!continued)

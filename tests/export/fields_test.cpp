@@ -118,7 +118,7 @@ TEST(FieldExport, CheckBoxesWithNothingBetweenThemAllComeBack)
     };
     const Xml document = RoundTripBody(ParagraphXml(box("a") + box("b") + BookmarkXml(1, "other", box("c"))));
     EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"a", "b", "c"}));
-    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "b", "c", "other"}));
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "b", "other", "c"}));
 }
 
 TEST(FieldExport, ANamedFormFieldHasABookmarkOfItsNameAroundIt)

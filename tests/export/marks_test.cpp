@@ -24,7 +24,8 @@ std::vector<EditableRange> MakeRanges(RangeKind kind, StringList& names, const s
     return records;
 }
 
-/// The text, with "(id" and "id)" for the marks, and "<" and ">" around each row.
+/// The text, with "(id" and "id)" for the marks, "{", "|" and "}" for the marks of fields, and "<" and ">" around each
+/// row.
 void AppendMarks(std::u16string& out, XmlElement element)
 {
     const NameToken name = element.Name();
@@ -35,6 +36,10 @@ void AppendMarks(std::u16string& out, XmlElement element)
         out += id + u")";
     else if (name == w::t)
         out += element.Text();
+    else if (name == w::fldChar)
+        out += element.FindAttribute(w::fldCharType) == u"begin" ? u"{"
+               : element.FindAttribute(w::fldCharType) == u"end" ? u"}"
+                                                                 : u"|";
     out += name == w::tr ? u"<" : u"";
     for (const XmlElement child : element.Children())
         AppendMarks(out, child);
@@ -180,6 +185,33 @@ TEST(PermissionExport, RangesOverCellsAreWrittenCellByCell)
     const Xml plain = ExportTable({{0, 1, u"Ann"}, {4, 5, u"Ann"}, {8, 11, u"Ann"}});
     EXPECT_EQ(Marks(plain), "(1s1)<a(2b2)><c(3d>e3)");
     EXPECT_FALSE(plain.Has("//w:permStart/@w:colFirst"));
+}
+
+TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
+{
+    const std::string box = FieldXml("FORMCHECKBOX", "", "<w:checkBox/>");
+    const std::string text = FieldXml("FORMTEXT", RunXml("t"), "<w:textInput/>");
+    const std::string x = RunXml("x");
+    const std::string y = RunXml("y");
+    const auto permission = [](int id, const std::string& content) {
+        const std::string number = "w:id='" + std::to_string(id) + "'";
+        return "<w:permStart " + number + " w:ed='" + std::to_string(id) + "'/>" + content + "<w:permEnd " + number +
+               "/>";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {permission(1, box) + x + permission(2, text), "(1{}1)x(2{|t}2)"},
+        {permission(1, permission(2, box)), "(1(2{}2)1)"},
+        {permission(1, x) + box + x + permission(2, y) + text, "(1x1){}x(2y2){|t}"},
+        {BookmarkXml(1, "b", x) + box + x + BookmarkXml(2, "c", y) + text, "(1x1){}x(2y2){|t}"},
+        {permission(1, box + x), "(1{}x1)"},
+        {permission(1, text + x), "(1{|t}x1)"},
+        {permission(1, x + text), "(1x{|t}1)"},
+    };
+    for (const auto& [content, marks] : cases) {
+        const ByteBlock once = RoundTripBytes(Docx(ParagraphXml(content)).Build());
+        EXPECT_EQ(Marks(XmlPackage(once).Document()), marks) << content;
+        EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), marks) << content;
+    }
 }
 
 TEST(MarkExport, MarksSurviveARoundTrip)

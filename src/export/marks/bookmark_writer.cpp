@@ -29,6 +29,13 @@ void BookmarkWriter::BuildBookmarkList(std::span<const EditableRange> records, c
     marks_.Build(std::move(ranges));
 }
 
+void BookmarkWriter::WriteBookmarksUpTo(CQevDomNode parent)
+{
+    WriteMarksBelow(parent, state_.StoryPosition());
+    while (marks_.Position() == state_.StoryPosition() && !marks_.IsOfEmptyRange())
+        WriteMark(parent, state_.tableDepth);
+}
+
 void BookmarkWriter::WriteBookmarksAtRowEnd(CQevDomNode parent, bool isLastRow)
 {
     const int outerDepth = state_.tableDepth - 1;
@@ -52,6 +59,18 @@ BookmarkWriter::FormFieldBookmark BookmarkWriter::WriteFormFieldBookmark(CQevDom
     if (claimed.needsBookmark)
         bookmark.id = WriteBookmarkField(parent, bookmark.name);
     return bookmark;
+}
+
+void BookmarkWriter::WriteBookmarksBeforeField(CQevDomNode parent, bool fieldCoversText)
+{
+    // The ends of the ranges that are empty here follow all starts here, and the first of them that follows a start
+    // written now belongs to a range that holds the field.
+    for (bool afterStart = false; marks_.Position() <= state_.StoryPosition();) {
+        if (!fieldCoversText && afterStart && marks_.IsEnd() && marks_.IsOfEmptyRange())
+            return;
+        afterStart = !marks_.IsEnd();
+        WriteMark(parent, state_.tableDepth);
+    }
 }
 
 void BookmarkWriter::WriteMarksBelow(CQevDomNode parent, std::uint32_t limit)

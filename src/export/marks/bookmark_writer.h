@@ -21,10 +21,15 @@ public:
     /// The marks before the character that was just read.
     void WriteBookmarksBefore(CQevDomNode parent) { WriteMarksBelow(parent, state_.StoryPosition()); }
 
-    /// Those, and the marks behind it.
-    void WriteBookmarksUpTo(CQevDomNode parent) { WriteMarksBelow(parent, state_.StoryPosition() + 1); }
+    /// Those, and the marks behind it, between paragraphs. A range that is empty there waits for the paragraph that
+    /// follows, where a field that it holds may begin.
+    void WriteBookmarksUpTo(CQevDomNode parent);
 
     void WriteRemainingBookmarks(CQevDomNode parent) { WriteMarksBelow(parent, kNoPosition); }
+
+    /// The marks behind the characters read, before a field that begins there. A range that is empty there holds a
+    /// field that covers no text, so its end waits behind the field.
+    void WriteBookmarksBeforeField(CQevDomNode parent, bool fieldCoversText);
 
     // The table writer calls these two while the story is still at the table's depth. An end waits for the level
     // of its start.

@@ -37,6 +37,7 @@ public:
 
     // These need a current mark.
     bool IsEnd() const { return marks_[cursor_].isEnd; }
+    bool IsOfEmptyRange() const { return ranges_[marks_[cursor_].range].start == ranges_[marks_[cursor_].range].end; }
     MarkedRange& Range() { return ranges_[marks_[cursor_].range]; }
     void Next();
 

@@ -65,14 +65,35 @@ void PermissionWriter::WritePermStart(CQevDomNode parent, std::uint32_t id, std:
     registry_.permissionWritten = true;
 }
 
+void PermissionWriter::WritePermissionMarksUpTo(CQevDomNode parent)
+{
+    WriteMarksBelow(parent, state_.StoryPosition());
+    for (; marks_.Position() == state_.StoryPosition() && !marks_.IsOfEmptyRange(); marks_.Next())
+        WriteMark(parent);
+}
+
+void PermissionWriter::WritePermissionMarksBeforeField(CQevDomNode parent, bool fieldCoversText)
+{
+    for (bool afterStart = false; marks_.Position() <= state_.StoryPosition(); marks_.Next()) {
+        if (!fieldCoversText && afterStart && marks_.IsEnd() && marks_.IsOfEmptyRange())
+            return;
+        afterStart = !marks_.IsEnd();
+        WriteMark(parent);
+    }
+}
+
 void PermissionWriter::WriteMarksBelow(CQevDomNode parent, std::uint32_t limit)
 {
-    for (; marks_.Position() < limit; marks_.Next()) {
-        if (marks_.IsEnd())
-            WritePermEnd(parent, marks_.Range().id);
-        else
-            WritePermStart(parent, marks_.Range().id, marks_.Range().name);
-    }
+    for (; marks_.Position() < limit; marks_.Next())
+        WriteMark(parent);
+}
+
+void PermissionWriter::WriteMark(CQevDomNode parent)
+{
+    if (marks_.IsEnd())
+        WritePermEnd(parent, marks_.Range().id);
+    else
+        WritePermStart(parent, marks_.Range().id, marks_.Range().name);
 }
 
 } // namespace zk::exp

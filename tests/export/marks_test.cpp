@@ -212,6 +212,12 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         EXPECT_EQ(Marks(XmlPackage(once).Document()), marks) << content;
         EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), marks) << content;
     }
+
+    // The bookmark of a form field's name stays inside the permission, and so does the range that it then becomes.
+    const std::string named = FieldXml("FORMTEXT", RunXml("t"), "<w:name w:val='T'/><w:textInput/>");
+    const ByteBlock once = RoundTripBytes(Docx(ParagraphXml(x + permission(1, named))).Build());
+    EXPECT_EQ(Marks(XmlPackage(once).Document()), "x(1(2{|t}2)1)");
+    EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), "x(2(1{|t}1)2)");
 }
 
 TEST(MarkExport, MarksSurviveARoundTrip)

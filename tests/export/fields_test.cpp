@@ -53,6 +53,13 @@ TEST(FieldExport, RecordsBecomeInstructions)
     EXPECT_EQ(ExportField(kKept, u"XE|a||").Values("//w:fldChar/@w:fldCharType"), (Texts{"begin", "end"}));
 }
 
+TEST(FieldExport, AnEquationComesBackAsItCame)
+{
+    const std::string instruction = R"(EQ \a\co3(1,  2,3) \s\up8("x"))";
+    const Xml document = RoundTripBody(ParagraphXml(FieldXml(instruction, RunXml("r"))));
+    EXPECT_EQ(document.Text("//w:instrText"), " " + instruction + " ");
+}
+
 TEST(FieldExport, UnusableRecordsLeavePlainText)
 {
     using enum FieldKind;
@@ -112,7 +119,7 @@ TEST(FieldExport, CheckBoxesWithNothingBetweenThemAllComeBack)
     };
     const Xml document = RoundTripBody(ParagraphXml(box("a") + box("b") + BookmarkXml(1, "other", box("c"))));
     EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"a", "b", "c"}));
-    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "b", "c", "other"}));
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "b", "other", "c"}));
 }
 
 TEST(FieldExport, ANamedFormFieldHasABookmarkOfItsNameAroundIt)

@@ -1,3 +1,4 @@
+#include "core/fields/form_field_data.h"
 #include "package/xml/names.h"
 #include "support/export.h"
 #include "support/fields.h"
@@ -23,7 +24,8 @@ std::vector<EditableRange> MakeRanges(RangeKind kind, StringList& names, const s
     return records;
 }
 
-/// The text, with "(id" and "id)" for the marks, and "<" and ">" around each row.
+/// The text, with "(id" and "id)" for the marks, "{", "|" and "}" for the marks of fields, and "<" and ">" around each
+/// row.
 void AppendMarks(std::u16string& out, XmlElement element)
 {
     const NameToken name = element.Name();
@@ -34,6 +36,10 @@ void AppendMarks(std::u16string& out, XmlElement element)
         out += id + u")";
     else if (name == w::t)
         out += element.Text();
+    else if (name == w::fldChar)
+        out += element.FindAttribute(w::fldCharType) == u"begin" ? u"{"
+               : element.FindAttribute(w::fldCharType) == u"end" ? u"}"
+                                                                 : u"|";
     out += name == w::tr ? u"<" : u"";
     for (const XmlElement child : element.Children())
         AppendMarks(out, child);
@@ -91,6 +97,34 @@ TEST(BookmarkExport, NamesAndIdsAreUnique)
     EXPECT_EQ(document.Values("//w:bookmarkStart/@w:id"), (Texts{"2", "3", "4"}));
 }
 
+TEST(BookmarkExport, NamesAreUniqueAsTheyAreWritten)
+{
+    // A stream may hold what XML cannot carry: two names that differ only in that would come out as one.
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"abcdef");
+    block.editableRanges =
+        MakeRanges(RangeKind::kBookmark, block.strings, {{0, 1, u"n\x01"}, {0, 1, u"n\x02"}, {0, 1, u"\xFFFE"}});
+    const auto addField = [&block](std::uint16_t position, FieldKind kind, std::u16string data) {
+        const auto id = Narrow<std::uint16_t>(block.fields.size() + 1);
+        HostRun& run = SplitRun(block, position, kind == FieldKind::kBookmark ? 1 : 0);
+        run.fieldId = id;
+        run.fieldKind = kind;
+        block.fields.push_back({id, kind, 0, std::move(data)});
+    };
+    addField(2, FieldKind::kBookmark, std::u16string(u"n\xFFFF\0", 3));
+    std::uint16_t position = 3;
+    for (const std::u16string name : {u"f\x01", u"f\x02", u"f\x01", u"\x02"}) {
+        std::u16string data(u"FORMCHECKBOX\0", 13);
+        AppendFormFieldData(data, FieldType::kFormCheckBox, {.name = name});
+        addField(position++, FieldKind::kKept, data + u'\0');
+    }
+
+    const Xml document = Export(stream).Document();
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"),
+              (Texts{"n", "qzbm_1_n", "qzbm_2_", "qzbm_3_n", "f", "qzbm_5_qzbm_4_f", "qzbm_7_qzbm_6_"}));
+    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"f", "qzbm_4_f", "f", "qzbm_6_"}));
+}
+
 TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)
 {
     const Xml document = ExportTable({}, {{0, 10, u"around"}, {8, 10, u"inside"}});
@@ -98,13 +132,17 @@ TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)
     EXPECT_EQ(document.Count("//w:body/w:bookmarkEnd"), 2u);
 }
 
-TEST(MarkExport, ARangeThatEndsBeforeItStartsIsRefused)
+TEST(MarkExport, ARangeThatEndsBeforeItStartsIsLeftOut)
 {
-    for (const auto list : {&HostBlock::editableRanges, &HostBlock::permissionRanges}) {
-        StreamBuilder stream;
-        stream.AddBlock(u"abc").*list = {MakeRange(RangeKind::kBookmark, 2, 1, 0)};
-        EXPECT_EQ(RunExport(stream.Build()).code, ErrBadInput);
-    }
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"abc");
+    block.editableRanges = MakeRanges(RangeKind::kBookmark, block.strings, {{2, 1, u"back"}, {1, 2, u"b"}});
+    block.permissionRanges = MakeRanges(RangeKind::kPermission, block.strings, {{3, 0, u"Ann"}, {0, 3, u"Bob"}});
+    stream.docData.ranges = MakeRanges(RangeKind::kBookmark, stream.docData.strings, {{1, 0, u"doc"}});
+    const Xml document = Export(stream).Document();
+    EXPECT_EQ(Marks(document), "(1a(2b2)c1)");
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), Texts{"b"});
+    EXPECT_EQ(document.Values("//w:permStart/@w:ed"), Texts{"Bob"});
 }
 
 TEST(MarkExport, ANameThatTheBlockLacksIsNoName)
@@ -147,6 +185,39 @@ TEST(PermissionExport, RangesOverCellsAreWrittenCellByCell)
     const Xml plain = ExportTable({{0, 1, u"Ann"}, {4, 5, u"Ann"}, {8, 11, u"Ann"}});
     EXPECT_EQ(Marks(plain), "(1s1)<a(2b2)><c(3d>e3)");
     EXPECT_FALSE(plain.Has("//w:permStart/@w:colFirst"));
+}
+
+TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
+{
+    const std::string box = FieldXml("FORMCHECKBOX", "", "<w:checkBox/>");
+    const std::string text = FieldXml("FORMTEXT", RunXml("t"), "<w:textInput/>");
+    const std::string x = RunXml("x");
+    const std::string y = RunXml("y");
+    const auto permission = [](int id, const std::string& content) {
+        const std::string number = "w:id='" + std::to_string(id) + "'";
+        return "<w:permStart " + number + " w:ed='" + std::to_string(id) + "'/>" + content + "<w:permEnd " + number +
+               "/>";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {permission(1, box) + x + permission(2, text), "(1{}1)x(2{|t}2)"},
+        {permission(1, permission(2, box)), "(1(2{}2)1)"},
+        {permission(1, x) + box + x + permission(2, y) + text, "(1x1){}x(2y2){|t}"},
+        {BookmarkXml(1, "b", x) + box + x + BookmarkXml(2, "c", y) + text, "(1x1){}x(2y2){|t}"},
+        {permission(1, box + x), "(1{}x1)"},
+        {permission(1, text + x), "(1{|t}x1)"},
+        {permission(1, x + text), "(1x{|t}1)"},
+    };
+    for (const auto& [content, marks] : cases) {
+        const ByteBlock once = RoundTripBytes(Docx(ParagraphXml(content)).Build());
+        EXPECT_EQ(Marks(XmlPackage(once).Document()), marks) << content;
+        EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), marks) << content;
+    }
+
+    // The bookmark of a form field's name stays inside the permission, and so does the range that it then becomes.
+    const std::string named = FieldXml("FORMTEXT", RunXml("t"), "<w:name w:val='T'/><w:textInput/>");
+    const ByteBlock once = RoundTripBytes(Docx(ParagraphXml(x + permission(1, named))).Build());
+    EXPECT_EQ(Marks(XmlPackage(once).Document()), "x(1(2{|t}2)1)");
+    EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), "x(2(1{|t}1)2)");
 }
 
 TEST(MarkExport, MarksSurviveARoundTrip)

@@ -19,6 +19,7 @@ enum class FieldType : std::uint8_t {
     kPage = 33,
     kFormula = 34,
     kAsk = 38,
+    kEquation = 49,
     kSymbol = 57,
     kEmbed = 58,
     kIncludePicture = 67,

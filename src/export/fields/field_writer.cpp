@@ -147,8 +147,9 @@ void FieldWriter::WriteFormField(CQevDomNode parent, FieldType type, std::u16str
     const FormFieldData data = ParseFormFieldData(type, items);
     // Word keeps a form field's name as a bookmark around the whole field too, and a reference names that bookmark.
     // The import drops it in favour of the field's own name.
-    openBookmark_ = bookmarks_.WriteFormFieldBookmark(parent, FormFieldName(data));
-    WriteFormFieldData(WriteFieldBegin(parent), type, data);
+    BookmarkWriter::FormFieldBookmark bookmark = bookmarks_.WriteFormFieldBookmark(parent, FormFieldName(data));
+    openBookmark_ = bookmark.id;
+    WriteFormFieldData(WriteFieldBegin(parent), type, data, bookmark.name);
     WriteInstrText(parent, std::u16string(KeywordOf(type)));
     if (type == FieldType::kFormText)
         WriteFieldSeparate(parent);

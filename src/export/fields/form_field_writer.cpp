@@ -71,10 +71,10 @@ std::u16string_view FormFieldName(const FormFieldData& data)
     return std::u16string_view(data.name).substr(0, kLongestName);
 }
 
-void WriteFormFieldData(CQevDomNode fldChar, FieldType type, const FormFieldData& data)
+void WriteFormFieldData(CQevDomNode fldChar, FieldType type, const FormFieldData& data, std::u16string_view name)
 {
     const CQevDomNode ffData = fldChar.AddChild(w::ffData);
-    WriteValue(ffData, w::name, FormFieldName(data));
+    WriteValue(ffData, w::name, name.substr(0, kLongestName));
     WriteFlag(ffData, w::enabled, data.enabled);
     WriteFlag(ffData, w::calcOnExit, data.calcOnExit);
     WriteUnlessEmpty(ffData, w::entryMacro, data.entryMacro.substr(0, kLongestMacroName));

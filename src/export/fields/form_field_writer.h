@@ -9,7 +9,7 @@ namespace zk::exp {
 /// As `w:ffData` gives it, and as the bookmark around the field is called.
 std::u16string_view FormFieldName(const FormFieldData& data);
 
-/// Appends `w:ffData` to the mark that begins the field.
-void WriteFormFieldData(CQevDomNode fldChar, FieldType type, const FormFieldData& data);
+/// Appends `w:ffData` to the mark that begins the field, with the field's name as it is to be written.
+void WriteFormFieldData(CQevDomNode fldChar, FieldType type, const FormFieldData& data, std::u16string_view name);
 
 } // namespace zk::exp

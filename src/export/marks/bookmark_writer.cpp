@@ -19,11 +19,21 @@ void BookmarkWriter::BuildBookmarkList(std::span<const EditableRange> records, c
 {
     std::vector<MarkedRange> ranges;
     for (const EditableRange& record : records) {
-        MarkedRange& range = ranges.emplace_back(ReadRange(record, names, kNoPosition - 1, registry_.budget));
+        std::optional<MarkedRange> read = ReadRange(record, names, kNoPosition - 1, registry_.budget);
+        if (!read)
+            continue;
+        MarkedRange& range = ranges.emplace_back(std::move(*read));
         range.name = registry_.ClaimBookmarkName(range.name);
         range.id = registry_.NextId();
     }
     marks_.Build(std::move(ranges));
+}
+
+void BookmarkWriter::WriteBookmarksUpTo(CQevDomNode parent)
+{
+    WriteMarksBelow(parent, state_.StoryPosition());
+    while (marks_.Position() == state_.StoryPosition() && !marks_.IsOfEmptyRange())
+        WriteMark(parent, state_.tableDepth);
 }
 
 void BookmarkWriter::WriteBookmarksAtRowEnd(CQevDomNode parent, bool isLastRow)
@@ -42,11 +52,25 @@ std::uint32_t BookmarkWriter::WriteBookmarkField(CQevDomNode parent, std::u16str
     return id;
 }
 
-std::optional<std::uint32_t> BookmarkWriter::WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name)
+BookmarkWriter::FormFieldBookmark BookmarkWriter::WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name)
 {
-    if (name.empty() || registry_.HasBookmarkName(name))
-        return std::nullopt;
-    return WriteBookmarkField(parent, name);
+    ClaimedFieldName claimed = registry_.ClaimFormFieldName(name);
+    FormFieldBookmark bookmark{std::move(claimed.written), std::nullopt};
+    if (claimed.needsBookmark)
+        bookmark.id = WriteBookmarkField(parent, bookmark.name);
+    return bookmark;
+}
+
+void BookmarkWriter::WriteBookmarksBeforeField(CQevDomNode parent, bool fieldCoversText)
+{
+    // The ends of the ranges that are empty here follow all starts here, and the first of them that follows a start
+    // written now belongs to a range that holds the field.
+    for (bool afterStart = false; marks_.Position() <= state_.StoryPosition();) {
+        if (!fieldCoversText && afterStart && marks_.IsEnd() && marks_.IsOfEmptyRange())
+            return;
+        afterStart = !marks_.IsEnd();
+        WriteMark(parent, state_.tableDepth);
+    }
 }
 
 void BookmarkWriter::WriteMarksBelow(CQevDomNode parent, std::uint32_t limit)

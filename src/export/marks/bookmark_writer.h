@@ -21,10 +21,15 @@ public:
     /// The marks before the character that was just read.
     void WriteBookmarksBefore(CQevDomNode parent) { WriteMarksBelow(parent, state_.StoryPosition()); }
 
-    /// Those, and the marks behind it.
-    void WriteBookmarksUpTo(CQevDomNode parent) { WriteMarksBelow(parent, state_.StoryPosition() + 1); }
+    /// Those, and the marks behind it, between paragraphs. A range that is empty there waits for the paragraph that
+    /// follows, where a field that it holds may begin.
+    void WriteBookmarksUpTo(CQevDomNode parent);
 
     void WriteRemainingBookmarks(CQevDomNode parent) { WriteMarksBelow(parent, kNoPosition); }
+
+    /// The marks behind the characters read, before a field that begins there. A range that is empty there holds a
+    /// field that covers no text, so its end waits behind the field.
+    void WriteBookmarksBeforeField(CQevDomNode parent, bool fieldCoversText);
 
     // The table writer calls these two while the story is still at the table's depth. An end waits for the level
     // of its start.
@@ -34,9 +39,13 @@ public:
     /// Starts the bookmark that a host field stands for, and returns the id to end it with.
     std::uint32_t WriteBookmarkField(CQevDomNode parent, std::u16string_view name);
 
-    /// Starts the bookmark of a form field's name, and returns the id to end it with; nothing when the field has no
-    /// name, or a bookmark of that name is written anyway.
-    std::optional<std::uint32_t> WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name);
+    /// The name of a form field as it is to be written, and the id with which to end the bookmark of that name that
+    /// this starts; no id when the field has no name, or a bookmark of its name is written anyway.
+    struct FormFieldBookmark {
+        std::u16string name;
+        std::optional<std::uint32_t> id;
+    };
+    FormFieldBookmark WriteFormFieldBookmark(CQevDomNode parent, std::u16string_view name);
 
 private:
     void WriteMarksBelow(CQevDomNode parent, std::uint32_t limit);

@@ -5,14 +5,16 @@
 
 namespace zk::exp {
 
-MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit, Budget& budget)
+std::optional<MarkedRange> ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit,
+                                     Budget& budget)
 {
     constexpr std::uint64_t kNameCharacterCost = 4;
-    Require(record.start <= record.end, ErrBadInput);
+    if (record.start > record.end)
+        return std::nullopt;
     budget.Spend(names.GetAt(record.name).size() * kNameCharacterCost);
-    return {.start = std::min(record.start.Get(), limit),
-            .end = std::min(record.end.Get(), limit),
-            .name = std::u16string(names.GetAt(record.name))};
+    return MarkedRange{.start = std::min(record.start.Get(), limit),
+                       .end = std::min(record.end.Get(), limit),
+                       .name = std::u16string(names.GetAt(record.name))};
 }
 
 void MarkList::Build(std::vector<MarkedRange> ranges)
@@ -28,11 +30,13 @@ void MarkList::Build(std::vector<MarkedRange> ranges)
         marks_.push_back({ranges_[index].start, index, false});
         marks_.push_back({ranges_[index].end, index, true});
     }
-    // Ranges close in the reverse order of their starts, but an empty one right behind its own.
+    // At one position ranges close in the reverse order of their starts, then others start. Those that are empty
+    // there end last, and nest, as they can only hold a field that takes no characters.
     std::ranges::sort(marks_, {}, [this](const Mark& mark) {
-        const bool closes = mark.position != ranges_[mark.range].start;
+        enum Group { kCloses, kStarts, kEmptyEnds };
+        const Group group = !mark.isEnd ? kStarts : mark.position == ranges_[mark.range].start ? kEmptyEnds : kCloses;
         const std::int64_t rank = mark.range;
-        return std::tuple(mark.position, !closes, closes ? -rank : rank, mark.isEnd);
+        return std::tuple(mark.position, group, group == kStarts ? rank : -rank);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "export/text/story_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ struct MarkedRange {
 };
 
 /// Without an id. Ends beyond `limit` are moved there. A name that is not among `names` is none, which makes a
-/// bookmark without a name and a permission for everyone. Raises ErrBadInput for a record that ends before it starts.
-MarkedRange ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit, Budget& budget);
+/// bookmark without a name and a permission for everyone. Nothing for a record that ends before it starts: a host
+/// may hold one after an edit, and the rest of the document is still to be saved.
+std::optional<MarkedRange> ReadRange(const EditableRange& record, const StringList& names, std::uint32_t limit,
+                                     Budget& budget);
 
 class MarkList {
 public:
@@ -34,6 +37,7 @@ public:
 
     // These need a current mark.
     bool IsEnd() const { return marks_[cursor_].isEnd; }
+    bool IsOfEmptyRange() const { return ranges_[marks_[cursor_].range].start == ranges_[marks_[cursor_].range].end; }
     MarkedRange& Range() { return ranges_[marks_[cursor_].range]; }
     void Next();
 

@@ -33,7 +33,10 @@ void PermissionWriter::CollectPermissionRanges()
         const auto length = static_cast<std::uint32_t>(block.text.size());
         OpenRanges before = std::exchange(open, {});
         for (const EditableRange& record : block.permissionRanges) {
-            MarkedRange piece = ReadRange(record, block.strings, length + 1, registry_.budget);
+            std::optional<MarkedRange> read = ReadRange(record, block.strings, length + 1, registry_.budget);
+            if (!read)
+                continue;
+            MarkedRange& piece = *read;
             const auto key = JoiningKey(record, block.strings);
             const auto continued = piece.start == 0 ? before.extract(key) : OpenRanges::node_type();
             if (!continued)
@@ -62,14 +65,35 @@ void PermissionWriter::WritePermStart(CQevDomNode parent, std::uint32_t id, std:
     registry_.permissionWritten = true;
 }
 
+void PermissionWriter::WritePermissionMarksUpTo(CQevDomNode parent)
+{
+    WriteMarksBelow(parent, state_.StoryPosition());
+    for (; marks_.Position() == state_.StoryPosition() && !marks_.IsOfEmptyRange(); marks_.Next())
+        WriteMark(parent);
+}
+
+void PermissionWriter::WritePermissionMarksBeforeField(CQevDomNode parent, bool fieldCoversText)
+{
+    for (bool afterStart = false; marks_.Position() <= state_.StoryPosition(); marks_.Next()) {
+        if (!fieldCoversText && afterStart && marks_.IsEnd() && marks_.IsOfEmptyRange())
+            return;
+        afterStart = !marks_.IsEnd();
+        WriteMark(parent);
+    }
+}
+
 void PermissionWriter::WriteMarksBelow(CQevDomNode parent, std::uint32_t limit)
 {
-    for (; marks_.Position() < limit; marks_.Next()) {
-        if (marks_.IsEnd())
-            WritePermEnd(parent, marks_.Range().id);
-        else
-            WritePermStart(parent, marks_.Range().id, marks_.Range().name);
-    }
+    for (; marks_.Position() < limit; marks_.Next())
+        WriteMark(parent);
+}
+
+void PermissionWriter::WriteMark(CQevDomNode parent)
+{
+    if (marks_.IsEnd())
+        WritePermEnd(parent, marks_.Range().id);
+    else
+        WritePermStart(parent, marks_.Range().id, marks_.Range().name);
 }
 
 } // namespace zk::exp

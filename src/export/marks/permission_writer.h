@@ -21,10 +21,13 @@ public:
     /// The marks before the character that was just read.
     void WritePermissionMarksBefore(CQevDomNode parent) { WriteMarksBelow(parent, state_.StoryPosition()); }
 
-    /// Those, and the marks behind it.
-    void WritePermissionMarksUpTo(CQevDomNode parent) { WriteMarksBelow(parent, state_.StoryPosition() + 1); }
+    /// As BookmarkWriter::WriteBookmarksUpTo.
+    void WritePermissionMarksUpTo(CQevDomNode parent);
 
     void WriteRemainingPermissionMarks(CQevDomNode parent) { WriteMarksBelow(parent, kNoPosition); }
+
+    /// As BookmarkWriter::WriteBookmarksBeforeField.
+    void WritePermissionMarksBeforeField(CQevDomNode parent, bool fieldCoversText);
 
     // For a table, which writes the ranges that cover its cells by itself.
     MarkList& Marks() { return marks_; }
@@ -36,6 +39,7 @@ public:
 
 private:
     void WriteMarksBelow(CQevDomNode parent, std::uint32_t limit);
+    void WriteMark(CQevDomNode parent);
 
     const StoryState& state_;
     MarkRegistry& registry_;

@@ -90,8 +90,16 @@ void TextWriter::ChangeField(const HostRun* run)
             LeaveRunControl();
     }
     openField_ = field;
-    if (field != 0)
-        fields_.WriteFieldStart(runParent_, field, run->fieldKind);
+    if (field == 0)
+        return;
+    // The ranges that end here, or start here, do so outside the field. A bookmark of the host is none. Bookmarks go
+    // inside permissions, as the bookmark of a form field's name, which may be one of them, stands close around it.
+    if (run->fieldKind != FieldKind::kBookmark) {
+        const bool coversText = cursor_.FieldCoversText();
+        permissions_.WritePermissionMarksBeforeField(runParent_, coversText);
+        bookmarks_.WriteBookmarksBeforeField(runParent_, coversText);
+    }
+    fields_.WriteFieldStart(runParent_, field, run->fieldKind);
 }
 
 bool TextWriter::RunControlStartsHere() const

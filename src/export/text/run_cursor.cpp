@@ -35,6 +35,18 @@ const HostRun* RunCursor::SelectRun()
     return &run;
 }
 
+bool RunCursor::FieldCoversText() const
+{
+    const auto& runs = state_.Block().runs;
+    const std::uint16_t field = runs[nextRun_ - 1].fieldId;
+    std::size_t index = nextRun_ - 1;
+    for (; index < runs.size() && runs[index].fieldId == field; ++index) {
+        if (runs[index].length != 0)
+            return true;
+    }
+    return index == runs.size() && state_.NextBlockContinuesField(field);
+}
+
 const HostRun& RunCursor::LabelRun() const
 {
     const auto& runs = state_.Block().runs;

@@ -25,6 +25,9 @@ public:
     /// Makes the next run current and returns it. Null when there is none; the format then stays.
     const HostRun* SelectRun();
 
+    /// Whether the field of the current run covers text: in its runs from this one on, or in the next block.
+    bool FieldCoversText() const;
+
     /// The run that gives its look to the label of a paragraph that starts here.
     const HostRun& LabelRun() const;
 

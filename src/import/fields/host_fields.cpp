@@ -15,6 +15,8 @@ const FieldMark& HostFields::Current() const
 FieldId HostFields::OpenHostField(FieldRecord record, std::uint8_t subKind)
 {
     const FieldMark field{++lastId_, subKind, record.kind};
+    if (field.kind != FieldKind::kBookmark)
+        builder_.Permissions().OnFieldOpened();
     builder_.AddFieldRecord(field.id, std::move(record));
     runs_.SetOpenField(field);
     return field.id;
@@ -30,6 +32,8 @@ void HostFields::CloseHostField(Flags<EmptyField> whenEmpty)
     const bool carried = last && last->format.field.id == id;
     if (!carried && !MarkEmptyField(whenEmpty))
         builder_.RemoveFieldRecord(id);
+    else
+        NoteFieldPlaced();
     runs_.SetOpenField({});
 }
 
@@ -59,8 +63,15 @@ FieldId HostFields::AddMarker(FieldRecord record)
     runs_.FlushRun();
     const FieldId id = OpenHostField(std::move(record));
     runs_.FlushFinalRun();
+    NoteFieldPlaced();
     runs_.SetOpenField({});
     return id;
+}
+
+void HostFields::NoteFieldPlaced()
+{
+    if (Current().kind != FieldKind::kBookmark)
+        builder_.Permissions().OnFieldClosed();
 }
 
 bool HostFields::EndsWithBookmark() const

@@ -51,6 +51,9 @@ private:
     /// False when the field is to go.
     bool MarkEmptyField(Flags<EmptyField> whenEmpty);
 
+    /// The open field stays in the story; a permission around it is kept even when it takes no characters.
+    void NoteFieldPlaced();
+
     StoryBuilder& builder_;
     RunOutput& runs_;
     FieldId lastId_ = 0;

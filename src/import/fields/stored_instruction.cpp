@@ -108,7 +108,11 @@ private:
 FieldRecord StoreFieldInstruction(FieldType type, std::u16string_view arguments)
 {
     FieldRecord record = FieldRecord::WithText(FieldKind::kKept, KeywordOf(type));
-    ItemSplitter(arguments, record.data).Run();
+    // In an equation a switch takes the digits behind it, and spaces are text: its arguments stay as they are.
+    if (type != FieldType::kEquation)
+        ItemSplitter(arguments, record.data).Run();
+    else if (!arguments.empty())
+        record.data.append(arguments) += u'\0';
     record.data += u'\0';
     return record;
 }

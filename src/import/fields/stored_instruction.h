@@ -10,7 +10,7 @@ namespace zk {
 
 struct FormFieldData;
 
-/// An item is an argument, or a switch with the arguments that follow it.
+/// An item is an argument, or a switch with the arguments that follow it. An equation has all its arguments in one.
 FieldRecord StoreFieldInstruction(FieldType type, std::u16string_view arguments);
 
 /// The items are the form field's settings.

@@ -319,10 +319,14 @@ void BlockAssembler::SplitRangePermissions(HostBlock& block)
     block.permissionRanges.reserve(Narrow<std::uint16_t>(ranges.size()));
 
     for (const PermissionRange& range : ranges) {
+        // A range that goes on in the next block takes in the mark of a hard cut, so that it reaches the block's end
+        // and is joined again on export.
+        const bool goesOn = range.end > cut_.end;
+        const std::uint32_t end = goesOn ? cut_.end + (cut_.hard ? 1 : 0) : range.end;
         block.permissionRanges.push_back(MakeRange(RangeKind::kPermission, std::max(range.start, base_) - base_,
-                                                   std::min(range.end, cut_.end) - base_,
+                                                   end - base_,
                                                    block.RemapStringIndex(document_.editors, range.editor)));
-        if (range.end > cut_.end)
+        if (goesOn)
             dividedPermissions_.push_back(range);
     }
 }

@@ -1,6 +1,7 @@
 #include "import/story/editable_ranges.h"
 
 #include "core/narrow.h"
+#include "core/text/ascii.h"
 
 #include <algorithm>
 
@@ -11,15 +12,21 @@ bool EditableRanges::AddEditableRange(std::uint32_t start, std::uint32_t end, st
     if (start < latestStart_)
         return false;
     if (start > latestStart_) {
-        earlierEnds_.merge(latestEnds_);
+        for (const auto& [latestEnd, names] : latestEnds_)
+            earlierEnds_.insert(latestEnd);
         latestEnds_.clear();
         latestStart_ = start;
     }
 
     const auto nextEnd = earlierEnds_.upper_bound(start);
-    const bool overlaps = nextEnd != earlierEnds_.end() && *nextEnd < end;
-    if (overlaps || !latestEnds_.insert(end).second)
+    if (nextEnd != earlierEnds_.end() && *nextEnd < end)
+        return false; // It overlaps one in part.
+    std::u16string folded(name);
+    std::ranges::transform(folded, folded.begin(), ToLowerAsciiChar);
+    std::vector<std::u16string>& equalRanges = latestEnds_[end];
+    if (std::ranges::find(equalRanges, folded) != equalRanges.end())
         return false;
+    equalRanges.push_back(std::move(folded));
     ranges_.push_back(MakeRange(RangeKind::kBookmark, start, end, Narrow<std::uint16_t>(names_.FindOrAdd(name))));
     return true;
 }
@@ -27,7 +34,7 @@ bool EditableRanges::AddEditableRange(std::uint32_t start, std::uint32_t end, st
 std::vector<EditableRange> EditableRanges::Sorted() const
 {
     std::vector<EditableRange> sorted = ranges_;
-    std::ranges::sort(sorted, [](const EditableRange& a, const EditableRange& b) {
+    std::ranges::stable_sort(sorted, [](const EditableRange& a, const EditableRange& b) {
         return a.start != b.start ? a.start < b.start : a.end > b.end;
     });
     return sorted;

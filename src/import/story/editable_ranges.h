@@ -5,7 +5,9 @@
 #include "core/stream/string_list.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace zk {
 
 class EditableRanges {
 public:
-    /// False for a range that starts before an earlier one, equals one, or overlaps one in part.
+    /// False for a range that starts before an earlier one, overlaps one in part, or equals one of the same name but
+    /// for the case of A to Z. Two bookmarks may well mark the same text.
     bool AddEditableRange(std::uint32_t start, std::uint32_t end, std::u16string_view name);
 
     /// By start, and of those that start together the outer ones first. Their names are ids in Names().
@@ -25,7 +28,8 @@ private:
     std::vector<EditableRange> ranges_;
     StringList names_;
     std::uint32_t latestStart_ = 0;
-    std::set<std::uint32_t> latestEnds_;  ///< Of the ranges that start there.
+    /// The ends of the ranges that start there, each with the names of those ranges in lower case.
+    std::map<std::uint32_t, std::vector<std::u16string>> latestEnds_;
     std::set<std::uint32_t> earlierEnds_; ///< Of those that start before.
 };
 

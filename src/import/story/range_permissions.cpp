@@ -17,6 +17,7 @@ std::optional<PermissionHandle> RangePermissions::Begin(std::int32_t id, std::ui
     RangePermData& permission = permissions_.emplace_back();
     permission.editor = editor;
     permission.ofColumn = column.has_value();
+    permission.fieldsBefore = openedFields_;
     if (column.value_or(0) == 0)
         permission.start = textLength;
     handles_.emplace(id, handle);
@@ -32,6 +33,7 @@ void RangePermissions::End(std::int32_t id, std::uint32_t textLength)
     RangePermData& permission = permissions_[found->second];
     if (!permission.ended && !permission.ofColumn) {
         permission.end = textLength;
+        permission.holdsField = permission.start == textLength && closedFields_ > permission.fieldsBefore;
         log_.Note(found->second, textLength);
     }
     permission.ended = true;
@@ -59,7 +61,8 @@ std::vector<PermissionRange> RangePermissions::FinishRangePermissions(const Stri
 {
     std::vector<PermissionRange> ranges;
     for (const RangePermData& permission : permissions_) {
-        if (permission.editor != 0 && permission.ended && permission.start && permission.start < permission.end)
+        const bool coversSomething = permission.start < permission.end || permission.holdsField;
+        if (permission.editor != 0 && permission.ended && permission.start && coversSomething)
             ranges.push_back({*permission.start, *permission.end, permission.editor});
     }
     std::ranges::sort(ranges, {}, [&editors](const PermissionRange& range) {

@@ -16,13 +16,15 @@ class StringList;
 /// As an editor: anyone. It reaches the host as a range without a name.
 inline constexpr std::uint32_t kEveryone = 0xFFFFFFFF;
 
-/// Its ends are lengths of the text. It reaches the host when it has ended, has an editor and covers text.
+/// Its ends are lengths of the text. It reaches the host when it has ended, has an editor and covers text or a field.
 struct RangePermData {
     std::uint32_t editor = 0; ///< An id in the document's editor names; 0 once the range is dropped.
     std::optional<std::uint32_t> start;
     std::optional<std::uint32_t> end;
     bool ofColumn = false; ///< Its table says where it lies.
     bool ended = false;
+    std::uint32_t fieldsBefore = 0; ///< The host fields opened when it began.
+    bool holdsField = false;        ///< It ends where it begins, around a field that takes no characters.
 };
 
 /// Names a permission for as long as its story is read.
@@ -65,6 +67,11 @@ public:
 
     void ShiftRangePermissions(const TextDeletion& deletion);
 
+    /// Host fields other than bookmarks. They do not nest, so one that opens after a permission begins and stays in
+    /// the story when it closes before the permission ends lies inside it, whether it takes characters or not.
+    void OnFieldOpened() { ++openedFields_; }
+    void OnFieldClosed() { closedFields_ = openedFields_; }
+
     /// Those that reach the host, each once, ordered by start, end and editor's name.
     std::vector<PermissionRange> FinishRangePermissions(const StringList& editors) const;
 
@@ -72,6 +79,8 @@ private:
     std::vector<RangePermData> permissions_;
     std::unordered_map<std::int32_t, PermissionHandle> handles_;
     MarkLog log_;
+    std::uint32_t openedFields_ = 0;
+    std::uint32_t closedFields_ = 0; ///< The fields opened when the last one closed.
 };
 
 } // namespace zk

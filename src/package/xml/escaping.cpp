@@ -89,6 +89,18 @@ void AppendEscaped(std::string& utf8, std::u16string_view text, XmlPlace place)
     Escape(utf8, text, place);
 }
 
+std::u16string CarriedText(std::u16string_view text)
+{
+    std::u16string carried;
+    carried.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto replacement = Replacement(text, i, XmlPlace::kText);
+        if (!replacement || !replacement->empty())
+            carried += text[i];
+    }
+    return carried;
+}
+
 bool IsPlainAscii(std::string_view text)
 {
     return std::ranges::all_of(text, [](unsigned char code) { return code < kPlainAscii.size() && kPlainAscii[code]; });

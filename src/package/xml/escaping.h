@@ -14,6 +14,9 @@ enum class XmlPlace { kText, kAttribute };
 void AppendEscaped(std::u16string& out, std::u16string_view text, XmlPlace place);
 void AppendEscaped(std::string& utf8, std::u16string_view text, XmlPlace place);
 
+/// The text that a reader gets back from AppendEscaped: what XML forbids is left out.
+std::u16string CarriedText(std::u16string_view text);
+
 /// Whether the text is ASCII and can stand in any place as it is.
 bool IsPlainAscii(std::string_view text);
 

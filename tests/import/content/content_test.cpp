@@ -1,4 +1,5 @@
 // What becomes of the content of paragraphs and runs, and of the marks that end them.
+#include "support/fields.h"
 #include "support/import.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +123,31 @@ TEST(Content, PermissionsNeedAnEditorOrEveryone)
     for (const EditableRange& permission : block.permissionRanges)
         found.emplace_back(permission.start, permission.end, block.strings.GetAt(permission.name));
     EXPECT_THAT(found, ElementsAre(std::tuple(0u, 2u, u"ann"), std::tuple(2u, 4u, u"")));
+}
+
+TEST(Content, APermissionKeepsTheFieldsThatItHolds)
+{
+    const std::string box = FieldXml("FORMCHECKBOX", "", "<w:checkBox/>");
+    const std::string start = "<w:permStart w:id='1' w:edGrp='everyone'/>";
+    const std::string end = "<w:permEnd w:id='1'/>";
+    const std::pair<std::string, std::vector<std::uint32_t>> cases[] = {
+        {start + box + end, {1, 1}},
+        {start + FieldXml("FORMTEXT", "", "<w:textInput/>") + end, {1, 1}},
+        {start + FieldXml("DATE") + end, {1, 1}},
+        {start + FieldXml("FORMTEXT", RunXml("t"), "<w:textInput/>") + end, {1, 2}},
+        {start + end + box, {}},
+        {box + start + end, {}},
+        {FieldChar("begin") + InstrText("DATE") + FieldChar("separate") + start + FieldChar("end") + end, {}},
+        {start + FieldChar("begin") + InstrText("DATE") + FieldChar("separate") + end + FieldChar("end"), {}},
+        {start + BookmarkXml(5, "mark") + end, {}},
+    };
+    for (const auto& [content, expected] : cases) {
+        const HostBlock block = ImportBody(ParagraphXml(RunXml("a") + content + RunXml("b"))).blocks[0];
+        std::vector<std::uint32_t> found;
+        for (const EditableRange& permission : block.permissionRanges)
+            found.insert(found.end(), {permission.start, permission.end});
+        EXPECT_EQ(found, expected) << content;
+    }
 }
 
 } // namespace

@@ -62,6 +62,8 @@ TEST(Fields, InstructionsAreStoredItemByItem)
         {R"(SEQ a \* ARABISCH \* aLPHABETIC \* initial \* rOMAN \* xyz)",
          R"({7 SEQ|a|\* Arabic|\* alphabetic|\* Caps|\* roman|\* xyz||:x})"},
         {"SET a 1", "{7 SET|a|1||:}"},
+        {R"( eq \a\co3(1,  2,3) \s\up8("x") )", R"({7 EQ|\a\co3(1,  2,3) \s\up8("x")||:x})"},
+        {"EQ", "{7 EQ||:x}"},
         {"  ", "x"},
         {"EMBED Sheet", "x"},
         {"PAGE", "{7 PAGE||:x}"},

@@ -218,14 +218,19 @@ TEST_F(StoryBuilderTest, BookmarkRangesMustNest)
     Type(u"abcdefgh");
     EXPECT_TRUE(story.AddBookmarkRange(1, 3, u"inner"));
     EXPECT_TRUE(story.AddBookmarkRange(1, 6, u"outer"));
-    EXPECT_FALSE(story.AddBookmarkRange(1, 3, u"equal"));
+    EXPECT_TRUE(story.AddBookmarkRange(1, 3, u"equal"));
+    EXPECT_FALSE(story.AddBookmarkRange(1, 3, u"INNER"));
+    EXPECT_TRUE(story.AddBookmarkRange(1, 3, u"\u00E9qual"));
+    EXPECT_TRUE(story.AddBookmarkRange(1, 3, u"\u00C9qual"));
     EXPECT_FALSE(story.AddBookmarkRange(0, 8, u"earlier"));
     EXPECT_FALSE(story.AddBookmarkRange(2, 4, u"overlapping"));
     EXPECT_TRUE(story.AddBookmarkRange(3, 6, u"touching"));
+    EXPECT_TRUE(story.AddBookmarkRange(3, 6, u"touching too"));
 
     const DecodedStream stream = Finish();
     EXPECT_THAT(Describe(stream.docData.ranges, stream.docData.strings, stream.text),
-                ElementsAre(u"outer:bcdef", u"inner:bc", u"touching:def"));
+                ElementsAre(u"outer:bcdef", u"inner:bc", u"equal:bc", u"\u00E9qual:bc", u"\u00C9qual:bc",
+                            u"touching:def", u"touching too:def"));
 }
 
 TEST_F(StoryBuilderTest, ABlockHoldsOnlyTheNamesThatItUses)

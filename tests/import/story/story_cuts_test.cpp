@@ -174,14 +174,18 @@ TEST_F(StoryCutsTest, AHardCutSparesSurrogatePairsAndMovesRanges)
     EXPECT_THAT(Describe(stream.docData.ranges, stream.docData.strings, stream.text), ElementsAre(u"b:mark"));
 }
 
-TEST_F(StoryCutsTest, TheMarkOfAHardCutLiesInNoRangeThatMeetsTheCut)
+TEST_F(StoryCutsTest, TheMarkOfAHardCutLiesOnlyInRangesThatCrossTheCut)
 {
     Type(std::u16string(63998, u'a'));
     story.BeginRangePermission(1, document.editors.FindOrAdd(u"Ann"), std::nullopt);
-    Type(u"yz");
+    Type(u"y");
+    story.BeginRangePermission(3, document.editors.FindOrAdd(u"Cy"), std::nullopt);
+    Type(u"z");
     story.EndRangePermission(1);
     story.BeginRangePermission(2, document.editors.FindOrAdd(u"Bob"), std::nullopt);
-    Type(u"bmark");
+    Type(u"bm");
+    story.EndRangePermission(3);
+    Type(u"ark");
     story.EndRangePermission(2);
     Type(u"\n");
     story.AddBookmarkRange(63998, 64005, u"around");
@@ -193,8 +197,8 @@ TEST_F(StoryCutsTest, TheMarkOfAHardCutLiesInNoRangeThatMeetsTheCut)
                 ElementsAre(u"around:yz\nbmark", u"before:yz", u"after:bmark"));
     const HostBlock& first = stream.blocks[0];
     const HostBlock& second = stream.blocks[1];
-    EXPECT_THAT(Describe(first.permissionRanges, first.strings, first.text), ElementsAre(u"Ann:yz"));
-    EXPECT_THAT(Describe(second.permissionRanges, second.strings, second.text), ElementsAre(u"Bob:bmark"));
+    EXPECT_THAT(Describe(first.permissionRanges, first.strings, first.text), ElementsAre(u"Ann:yz", u"Cy:z\n"));
+    EXPECT_THAT(Describe(second.permissionRanges, second.strings, second.text), ElementsAre(u"Cy:bm", u"Bob:bmark"));
 }
 
 TEST_F(StoryCutsTest, AHeaderIsShortenedToWholeParagraphsAndRows)

@@ -1,4 +1,5 @@
 #include "package/xml/dom_tree.h"
+#include "package/xml/escaping.h"
 #include "support/xml_query.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,7 @@ TEST(DomTree, EscapesMarkupAndLeavesOutWhatXmlForbids)
 
     EXPECT_EQ(Written(tree),
               "<w:t" + kW + " val=\"&lt;&amp;&gt;&quot;&#9;&#10;&#13;x\">&lt;&amp;&gt;\"\t\n&#13;x</w:t>");
+    EXPECT_TRUE(CarriedText(text) == u"<&>\"\t\n\rx");
 }
 
 TEST(DomTree, WritesNumbersAndReplacesValuesInPlace)

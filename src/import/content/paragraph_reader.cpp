@@ -41,7 +41,7 @@ void ParagraphReader::BeginFormats()
 void ParagraphReader::OnParagraphChild()
 {
     if (sax_.Element().Transitional() == w::pPr) {
-        HoistLateStyle();
+        HoistStyle();
         sax_.PushHandlers({&directFormats_, &DirectFormatReader::OnParagraphProperty},
                           {this, &ParagraphReader::FinishParagraphProperties});
     } else {
@@ -50,16 +50,16 @@ void ParagraphReader::OnParagraphChild()
     }
 }
 
-/// Whatever its place among the paragraph's properties, the style lies below them all, and below its list level.
-void ParagraphReader::HoistLateStyle()
+/// Wherever it stands among the paragraph's properties, the style lies below them all, and so below its list level.
+void ParagraphReader::HoistStyle()
 {
-    if (story_.lateParagraphStyles.empty() || story_.paragraph.styleHoisted)
-        return;
-    const auto late = story_.lateParagraphStyles.find(story_.paragraph.ordinal);
-    if (late == story_.lateParagraphStyles.end())
-        return;
-    story_.paragraph.styleHoisted = true;
-    styles_.OnParagraphStyle(late->second);
+    for (const XmlElement property : sax_.Current().Children()) {
+        if (property.Name().Transitional() != w::pStyle)
+            continue;
+        story_.paragraph.styleHoisted = true;
+        if (const auto id = property.FindAttribute(w::val))
+            styles_.OnParagraphStyle(*id);
+    }
 }
 
 void ParagraphReader::FinishParagraphProperties()

@@ -39,7 +39,7 @@ private:
     void BeginFormats();
     void EndParagraph(bool keep);
     void OnParagraphChild();
-    void HoistLateStyle();
+    void HoistStyle();
     void FinishParagraphProperties();
     void EndParagraphElement();
     bool IsDropped();

@@ -11,7 +11,6 @@ namespace zk {
 void StructureReader::BeginStory()
 {
     outlines_ = TableOutlines(); // Clearing would cost every later story the buckets of the largest.
-    story_.lateParagraphStyles = {};
     paragraph_ = 0;
     sax_.PushHandlers({this, &StructureReader::OnStructureBodyChild}, {this, &StructureReader::EndStructureBody});
 }
@@ -89,37 +88,23 @@ void StructureReader::BeginCell(TableOutline& table)
 void StructureReader::BeginParagraph()
 {
     paragraph_ = sax_.Ordinal();
-    sax_.PushChildHandler({this, &StructureReader::OnParagraphChild});
-}
-
-bool StructureReader::MayEndSection() const
-{
-    return story_.InMainText() && tableDepth_ == 0;
+    if (story_.InMainText() && tableDepth_ == 0)
+        sax_.PushChildHandler({this, &StructureReader::OnParagraphChild});
 }
 
 void StructureReader::OnParagraphChild()
 {
     switch (sax_.Element().Transitional()) {
-    case w::pPr:
-        propertiesBeforeStyle_ = false;
-        return sax_.PushChildHandler({this, &StructureReader::OnParagraphProperty});
+    case w::pPr: return sax_.PushChildHandler({this, &StructureReader::OnParagraphProperty});
     case w::r:
-        if (MayEndSection() && !sections_.Empty() && sections_.Current().endingParagraph == paragraph_)
+        if (!sections_.Empty() && sections_.Current().endingParagraph == paragraph_)
             sax_.PushChildHandler({this, &StructureReader::OnRunChild});
     }
 }
 
 void StructureReader::OnParagraphProperty()
 {
-    const NameToken name = sax_.Element().Transitional();
-    if (name == w::pStyle) {
-        const auto id = sax_.FindAttribute(w::val);
-        if (id && propertiesBeforeStyle_)
-            story_.lateParagraphStyles.insert_or_assign(paragraph_, std::u16string(*id));
-        return;
-    }
-    propertiesBeforeStyle_ = true;
-    if (name == w::sectPr && MayEndSection())
+    if (sax_.Element().Transitional() == w::sectPr)
         BeginSection();
 }
 

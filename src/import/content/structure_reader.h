@@ -1,5 +1,5 @@
 // The first pass over a story. It records what the content pass must know beforehand: the sections, the shape of each
-// table, which paragraph is the last, and which paragraphs name their style after other properties.
+// table, and which paragraph is the last.
 #pragma once
 
 #include "import/state/table_outline.h"
@@ -47,7 +47,6 @@ private:
     void BeginCell(TableOutline& table);
 
     void BeginParagraph();
-    bool MayEndSection() const;
     void OnParagraphChild();
     void OnParagraphProperty();
     void OnRunChild();
@@ -61,7 +60,6 @@ private:
     PageRecord& page_;
     std::uint32_t tableDepth_ = 0;
     ElementOrdinal paragraph_ = 0; ///< The last one that began.
-    bool propertiesBeforeStyle_ = false;
 };
 
 } // namespace zk

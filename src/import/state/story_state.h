@@ -5,8 +5,6 @@
 #include "import/state/sections.h"
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
 
 namespace zk {
 
@@ -21,7 +19,7 @@ struct ParagraphState {
     bool carriesSectionBreak = false; ///< Its w:sectPr ends the current section.
     bool hasMarkFormat = false;       ///< Its mark has run properties of its own.
     bool styleApplied = false;
-    bool styleHoisted = false; ///< Its w:pStyle, which came after other properties, was applied before them.
+    bool styleHoisted = false; ///< Its w:pStyle was applied before its other properties, wherever it stood.
     bool propertiesFinished = false;
     bool listLabelSettled = false;  ///< The question of its list label has been put once.
     bool listLabelComputed = false; ///< The list counters have counted it.
@@ -46,10 +44,6 @@ struct StoryState {
     ElementOrdinal lastParagraph = 0; ///< Found by the structure pass.
     bool closed = false;              ///< The final paragraph is written; nothing more is added.
     ParagraphState paragraph;
-
-    /// Found by the structure pass: the paragraphs, by their ordinals, whose w:pStyle follows other properties, with
-    /// the style's id. Their style comes first all the same.
-    std::unordered_map<ElementOrdinal, std::u16string> lateParagraphStyles;
 
     bool readingStyles = false; ///< Formats go into the style sheet, not into a story.
 

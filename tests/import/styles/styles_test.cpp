@@ -124,6 +124,13 @@ TEST(Styles, AParagraphsStyleLiesBelowItsOtherPropertiesWhereverItStands)
                                    .Header("h", TextParagraph("late", cases[2].properties + style))
                                    .Styles(styles));
     EXPECT_EQ(header.Story(0, HeaderFooterSlot::kHeader).ParagraphWith(u"late").Alignment(), kCenter);
+
+    // The run properties of the mark lie over the style's too.
+    const auto marked =
+        Import(Docx(TextParagraph("late", RunProperties("<w:i/>") + style) + TextParagraph("next")).Styles(styles));
+    ASSERT_EQ(marked.runs.at(1).text, std::u16string(1, kParagraphMark));
+    EXPECT_EQ(marked.runs[1].format.weight, kBoldWeight);
+    EXPECT_EQ(marked.runs[1].format.italic, 1);
 }
 
 TEST(Styles, TogglesInvertAlongBasesAndUnderCharacterStyles)

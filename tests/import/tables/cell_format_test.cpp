@@ -197,16 +197,18 @@ TEST(TableStyle, ATableThatNamesNoStyleTakesTheLastDefaultOne)
                                tableStyle("T3", "0", Wrap("tcPr", Fill("FFFF33"))) +
                                "<w:style w:type='paragraph' w:styleId='P'><w:name w:val='P'/></w:style>";
     const std::string row = TextRow("a");
-    const std::string body = TableXml({}, row) + "<w:p/><w:tbl><w:tblGrid/>" + row + "</w:tbl><w:p/>" +
-                             TableXml({}, row, ValXml("tblStyle", "T3")) + "<w:p/>" +
-                             TableXml({}, row, ValXml("tblStyle", "none")) + "<w:p/>" +
-                             TableXml({}, row, ValXml("tblStyle", "P")) + TextParagraph("after");
+    const std::string body =
+        TableXml({}, row) + "<w:p/><w:tbl><w:tblGrid/>" + row + "</w:tbl><w:p/>" +
+        TableXml({}, RowXml(CellXml(TextParagraph("c") + TableXml({}, row) + "<w:p/>")), ValXml("tblStyle", "T3")) +
+        "<w:p/>" + TableXml({}, row, ValXml("tblStyle", "none")) + "<w:p/>" +
+        TableXml({}, row, ValXml("tblStyle", "P")) + TextParagraph("after");
     const auto stream = Import(Docx(body).Styles(styles));
 
     std::string fills;
     for (const HostCellFormat& format : FormatsOf(stream))
         fills += format.shadingColor == kHostNoColor ? '.' : static_cast<char>(format.shadingColor >> 16);
-    EXPECT_EQ(fills, "223..") << "without w:tblPr too; a name that finds no table style gives none";
+    EXPECT_EQ(fills, "2232..") << "without w:tblPr too, and inside a table of another style; a name that finds no "
+                                  "table style gives none";
     const HostCellFormat first = FormatsOf(stream).front();
     EXPECT_EQ(first.borderWidths.top, 20);
     EXPECT_EQ(stream.paragraphs.front().Alignment(), HostAlignment::kCenter);

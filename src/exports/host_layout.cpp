@@ -36,7 +36,7 @@ static_assert(offsetof(HostSettings, fieldKeywords) == At(254, 7));
 static_assert(offsetof(HostSettings, documentInfo) == At(274, 8));
 static_assert(offsetof(HostSettings, customProperties) == At(278, 9));
 static_assert(offsetof(HostSettings, protectionString) == At(282, 10));
-static_assert(sizeof(HostSettings) == At(286, 11));
+static_assert(sizeof(HostSettings) == At(286, 11), "a 32-bit host's settings record has 286 bytes");
 
 static_assert(offsetof(QZ_LoadText, position) == At(2, 0));
 static_assert(offsetof(QZ_LoadText, stream) == At(10, 0));
@@ -44,9 +44,10 @@ static_assert(offsetof(QZ_LoadText, format) == At(18, 1));
 static_assert(sizeof(QZ_LoadText) == At(48, 1));
 
 static_assert(offsetof(FilterInfo, size) == 0 && offsetof(FilterInfo, interfaceVersion) == 4 &&
-              offsetof(FilterInfo, oldestInterfaceVersion) == 8 && offsetof(FilterInfo, traits) == 12 &&
-              sizeof(FilterInfo::traits) == 12 && offsetof(FilterInfo, revision) == 24 &&
-              sizeof(FilterInfo::revision) == 2 && offsetof(FilterInfo, reserved) == 26 && sizeof(FilterInfo) == 56);
+                  offsetof(FilterInfo, oldestInterfaceVersion) == 8 && offsetof(FilterInfo, traits) == 12 &&
+                  sizeof(FilterInfo::traits) == 12 && offsetof(FilterInfo, revision) == 24 &&
+                  sizeof(FilterInfo::revision) == 2 && offsetof(FilterInfo, reserved) == 26 && sizeof(FilterInfo) == 56,
+              "FilterInfo is laid out as the host interface fixes it");
 
 // The messages to the editor window, with what they carry.
 static_assert(QZ_MSG_GET_MIN_MAX_INFO == 0x24 && QZ_MSG_PREPARE_MEASURING == 0x491 && QZ_MSG_MEASURE_TEXT == 0x514 &&

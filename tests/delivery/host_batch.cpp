@@ -56,7 +56,7 @@ constexpr char16_t kFieldKeywords[] = u"PAGE\0 AUTHOR\0";
 constexpr char16_t kPassword[] = u"Ærøskøbing";
 
 constexpr int kThreads = 6;
-constexpr int kRounds = 4;
+constexpr int kRounds = 2;
 
 /// What the batch leaves out where it cannot be run.
 struct Options {

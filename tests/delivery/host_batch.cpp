@@ -326,7 +326,7 @@ public:
             context_ = nullptr;
         }
 #else
-        handle_ = kind == kUsable ? &token_ : &token_ + 1;
+        handle_ = kind == kUsable ? &tokens_[0] : &tokens_[1];
 #endif
     }
 
@@ -355,7 +355,7 @@ private:
     HDC context_ = nullptr;
     HDC handle_ = nullptr;
 #else
-    int token_[2]{};
+    int tokens_[2]{};
     void* handle_ = nullptr;
 #endif
 };

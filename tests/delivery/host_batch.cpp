@@ -243,7 +243,7 @@ void Put(unsigned char* bytes, std::size_t offset, Value value)
     std::memcpy(bytes + offset, &value, sizeof value);
 }
 
-std::string Bytes(const unsigned char* bytes, std::size_t count)
+std::string HexBytes(const unsigned char* bytes, std::size_t count)
 {
     std::string text;
     for (std::size_t at = 0; at < count; ++at) {
@@ -432,7 +432,7 @@ private:
             });
             const std::size_t filled = std::min<std::size_t>(room, kSize);
             Put<std::uint32_t>(expected, 0, static_cast<std::uint32_t>(filled));
-            Log("GetFilterInfo with room for " + std::to_string(room) + " bytes: " + Bytes(bytes, filled));
+            Log("GetFilterInfo with room for " + std::to_string(room) + " bytes: " + HexBytes(bytes, filled));
             for (std::size_t at = 0; at < sizeof bytes; ++at) {
                 const unsigned char wanted = at < filled ? expected[at] : 0xA5;
                 if (bytes[at] != wanted)

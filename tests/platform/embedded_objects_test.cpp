@@ -6,6 +6,7 @@
 #include "support/storages.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,16 +91,23 @@ TEST(Metafile, CarriesTheEnhancedOneInCommentsUnderAChecksum)
 
     ASSERT_TRUE(wmf);
     ByteBlock carried;
+    std::vector<U16> window;
     ByteReader in(*wmf);
     for (in.Skip(18); !in.AtEnd();) {
         ByteReader record = in.TakeReader(2 * in.Peek<U32>());
         record.Skip(4);
-        if (record.Read<U16>() == 0x0626 && record.Remaining() > 38) {
+        const U16 function = record.Read<U16>();
+        if (function == 0x0626 && record.Remaining() > 38) {
             record.Skip(38);
             ByteWriter(carried).WriteBytes(record.Rest());
+        } else if (function == 0x0103 || function == 0x020B || function == 0x020C) {
+            for (U16 word : record.ReadArray<U16>(record.Remaining() / 2))
+                window.push_back(word);
         }
     }
     EXPECT_EQ(carried, emf);
+    // Anisotropic, with the frame of 2619 by 1296 hundredths of a millimetre in pixels of 96 to the inch, y first.
+    EXPECT_EQ(window, (std::vector<U16>{8, 0, 0, 49, 99}));
 
     unsigned sum = 0;
     for (const U16 word : ByteReader(*wmf).ReadArray<U16>(wmf->size() / 2))

@@ -10,7 +10,7 @@ namespace {
 
 namespace emf {
 constexpr std::size_t kHeaderSize = 88;
-constexpr std::size_t kBoundsAt = 8;
+constexpr std::size_t kFrameAt = 24; ///< In hundredths of a millimetre.
 constexpr std::size_t kSignatureAt = 40;
 constexpr std::size_t kSizeAt = 48;
 constexpr std::uint32_t kHeaderRecord = 1;
@@ -120,13 +120,17 @@ std::optional<ByteBlock> ConvertEmfToWmf(ByteSpan bytes)
     for (std::size_t offset = 0; offset < size; offset += kChunkSize)
         recorder.Add(Function::kEscape, CommentAt(bytes.first(size), offset));
 
-    const auto bound = [&](std::size_t index) -> std::int64_t {
-        return static_cast<std::int32_t>(LongAt(bytes, emf::kBoundsAt + 4 * index));
+    // As GDI does, the window is the frame in the pixels of the screen, which has 96 to the inch.
+    const auto frame = [&](std::size_t index) -> std::int64_t {
+        const std::int64_t hundredths = static_cast<std::int32_t>(LongAt(bytes, emf::kFrameAt + 4 * index));
+        constexpr std::int64_t kPixels = 96, kHundredths = 2540;
+        const std::int64_t rounded = (2 * hundredths * kPixels + (hundredths < 0 ? -kHundredths : kHundredths));
+        return rounded / (2 * kHundredths);
     };
-    const std::int64_t left = bound(0), top = bound(1), right = bound(2), bottom = bound(3);
+    const std::int64_t left = frame(0), top = frame(1), right = frame(2), bottom = frame(3);
     recorder.AddNumbers(Function::kSetMapMode, {kAnisotropic});
     recorder.AddNumbers(Function::kSetWindowOrigin, {top, left});
-    recorder.AddNumbers(Function::kSetWindowExtent, {bottom - top + 1, right - left + 1});
+    recorder.AddNumbers(Function::kSetWindowExtent, {bottom - top, right - left});
 
     ByteBlock file = recorder.Finish();
     StoreChecksum(file);

@@ -48,8 +48,8 @@ constexpr auto IsPositiveCoordinate32 = IsWhole<0, INT32_MAX>;
 constexpr auto IsLineWidth = IsWhole<0, 20116800>;
 constexpr auto IsColumnCount = IsWhole<1, 16>;
 
-/// Digits, and a point and more digits, if any.
-bool IsDecimal(std::u16string_view& value)
+/// Digits, and a point and more digits, if any; false when they are not there.
+bool SkipDecimal(std::u16string_view& value)
 {
     if (TakeDigits(value).empty())
         return false;
@@ -61,7 +61,7 @@ bool IsMeasure(std::u16string_view value)
 {
     SkipPrefix(value, u"-");
     constexpr std::u16string_view kUnits[] = {u"cm", u"in", u"mm", u"pc", u"pi", u"pt"};
-    return IsDecimal(value) && std::ranges::find(kUnits, value) != std::end(kUnits);
+    return SkipDecimal(value) && std::ranges::find(kUnits, value) != std::end(kUnits);
 }
 
 /// Within the range of DrawingML, in EMU or with a unit.
@@ -83,7 +83,7 @@ bool IsPercentSign(std::u16string_view value, bool isSigned)
     value.remove_suffix(1);
     if (isSigned)
         SkipPrefix(value, u"-");
-    return IsDecimal(value) && value.empty();
+    return SkipDecimal(value) && value.empty();
 }
 
 bool IsPercentage(std::u16string_view value)

@@ -42,11 +42,16 @@ bool IsWhole(std::u16string_view value)
 
 constexpr auto IsAngle = IsWhole<INT32_MIN, INT32_MAX>;
 constexpr auto IsPositiveFixedAngle = IsWhole<0, kFullTurn - 1>;
-constexpr auto IsUnsigned = IsWhole<0, UINT32_MAX>;
 constexpr auto IsPositiveCoordinate = IsWhole<0, kMaxCoordinate>;
 constexpr auto IsPositiveCoordinate32 = IsWhole<0, INT32_MAX>;
 constexpr auto IsLineWidth = IsWhole<0, 20116800>;
 constexpr auto IsColumnCount = IsWhole<1, 16>;
+
+/// Digits alone: the unsigned types of the schema take no sign, not even on a zero.
+bool IsUnsigned(std::u16string_view value)
+{
+    return !value.empty() && IsAsciiDigit(value.front()) && IsWhole<0, UINT32_MAX>(value);
+}
 
 /// Digits, and a point and more digits, if any; false when they are not there.
 bool SkipDecimal(std::u16string_view& value)

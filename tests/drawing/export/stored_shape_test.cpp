@@ -352,6 +352,9 @@ TEST(StoredShapeExport, WhatTheSchemaDoesNotTakeIsLeftOutAndTheShapeKeepsTheRest
         {Shape("", "<wp:cNvCnPr><a:endCxn id='1' idx='-1'/><a:stCxn id='x' idx='0'/>"
                    "<a:cxnSpLocks noGrp='yes' noMove='1' noTextEdit='1'/></wp:cNvCnPr>"),
          "<wps:cNvCnPr><a:cxnSpLocks noMove='1'/></wps:cNvCnPr>", host, "//mc:Choice//wps:cNvCnPr"},
+        {Shape("", "<wp:cNvCnPr><a:stCxn id='-0' idx='1'/><a:stCxn id='40' idx='+5'/><a:endCxn id='7' idx='0005'/>"
+                   "</wp:cNvCnPr>"),
+         "<wps:cNvCnPr><a:endCxn id='7' idx='0005'/></wps:cNvCnPr>", host, "//mc:Choice//wps:cNvCnPr"},
         {"<wp:wsp><wp:cNvSpPr txBox='1'><a:spLocks noGrp='yes' noMove='0' noUngrp='1'/></wp:cNvSpPr></wp:wsp>",
          "<wps:cNvSpPr><a:spLocks noMove='0'/></wps:cNvSpPr>", host, "//mc:Choice//wps:cNvSpPr"},
         {"<wp:wsp><wp:bodyPr numCol='0' spcCol='-1' lIns='1.5in' tIns='1e3' rot='90.0' anchor='middle' upright='on' "

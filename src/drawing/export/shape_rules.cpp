@@ -42,14 +42,19 @@ bool IsWhole(std::u16string_view value)
 
 constexpr auto IsAngle = IsWhole<INT32_MIN, INT32_MAX>;
 constexpr auto IsPositiveFixedAngle = IsWhole<0, kFullTurn - 1>;
-constexpr auto IsUnsigned = IsWhole<0, UINT32_MAX>;
 constexpr auto IsPositiveCoordinate = IsWhole<0, kMaxCoordinate>;
 constexpr auto IsPositiveCoordinate32 = IsWhole<0, INT32_MAX>;
 constexpr auto IsLineWidth = IsWhole<0, 20116800>;
 constexpr auto IsColumnCount = IsWhole<1, 16>;
 
-/// Digits, and a point and more digits, if any.
-bool IsDecimal(std::u16string_view& value)
+/// Digits alone: the unsigned types of the schema take no sign, not even on a zero.
+bool IsUnsigned(std::u16string_view value)
+{
+    return !value.empty() && IsAsciiDigit(value.front()) && IsWhole<0, UINT32_MAX>(value);
+}
+
+/// Digits, and a point and more digits, if any; false when they are not there.
+bool SkipDecimal(std::u16string_view& value)
 {
     if (TakeDigits(value).empty())
         return false;
@@ -61,7 +66,7 @@ bool IsMeasure(std::u16string_view value)
 {
     SkipPrefix(value, u"-");
     constexpr std::u16string_view kUnits[] = {u"cm", u"in", u"mm", u"pc", u"pi", u"pt"};
-    return IsDecimal(value) && std::ranges::find(kUnits, value) != std::end(kUnits);
+    return SkipDecimal(value) && std::ranges::find(kUnits, value) != std::end(kUnits);
 }
 
 /// Within the range of DrawingML, in EMU or with a unit.
@@ -83,7 +88,7 @@ bool IsPercentSign(std::u16string_view value, bool isSigned)
     value.remove_suffix(1);
     if (isSigned)
         SkipPrefix(value, u"-");
-    return IsDecimal(value) && value.empty();
+    return SkipDecimal(value) && value.empty();
 }
 
 bool IsPercentage(std::u16string_view value)

@@ -14,7 +14,7 @@ using ValueCheck = bool (*)(std::u16string_view value);
 
 enum class AttributeUse : std::uint8_t {
     kOptional,  ///< Copied when its value fits.
-    kRequired,  ///< Likewise; its element goes without it.
+    kRequired,  ///< Likewise; without it, its element is left out.
     kRotation,  ///< Optional; an empty one is 0.
     kOffset,    ///< Required; but 0 for the outermost shape, whose position is that of its drawing.
     kShapeId,   ///< Required; replaced by an id of the export.

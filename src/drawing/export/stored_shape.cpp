@@ -102,7 +102,7 @@ private:
         }
         for (std::size_t index = 0; index < counts.size(); ++index) {
             const ContentRule& content = rule.content[index];
-            if (counts[index] < content.min && !content.isMadeEmpty && content.extensionList == NameToken{})
+            if (counts[index] < content.min && !content.isMadeEmpty)
                 return false;
         }
         return true;

@@ -110,18 +110,34 @@ TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)
 
 TEST(StoredShapeExport, ACanvasKeepsItsPlaceAndSizeTripAfterTrip)
 {
-    const std::string outline = "<wpc:whole><a:ln w='12700'><a:noFill/></a:ln></wpc:whole>";
+    const auto canvas = [](const std::string& fill) {
+        return "<wpc:wpc><wpc:whole><a:ln w='12700'>" + fill + "</a:ln></wpc:whole></wpc:wpc>";
+    };
+    const std::string red = "<a:solidFill><a:srgbClr val='FF0000'/></a:solidFill>";
     const std::string frame = "<wp:simplePos x='0' y='0'/><wp:positionH relativeFrom='column'><wp:posOffset>635000"
                               "</wp:posOffset></wp:positionH><wp:positionV relativeFrom='paragraph'><wp:posOffset>0"
                               "</wp:posOffset></wp:positionV>";
-    const std::string drawings = AnchoredDrawing("<wpc:wpc>" + outline + "</wpc:wpc>", frame) +
-                                 InlineDrawing("<wpc:wpc><wpc:whole><a:ln/></wpc:whole></wpc:wpc>");
-    ByteBlock package = Docx(Between(drawings)).Build();
-    for (int trip = 1; trip <= 3; ++trip) {
-        package = RoundTripBytes(package);
-        const Xml document = XmlPackage(package).Document();
-        EXPECT_THAT(document.Values("//wp:posOffset"), ElementsAre("635000", "0")) << trip;
-        EXPECT_THAT(document.Values("//wp:extent/@*"), ElementsAre("1270000", "635000", "1270000", "635000")) << trip;
+    const std::string drawings = AnchoredDrawing(canvas("<a:noFill/>"), frame) + AnchoredDrawing(canvas(red), frame) +
+                                 InlineDrawing(canvas(red));
+    // And one that the host made, at 10 twips and 1440 by 720 twips.
+    StreamBuilder stream;
+    const std::string outline = "<wp:whole><a:ln w='25400'>" + red + "</a:ln></wp:whole>";
+    AddAnchored(stream.AddBlock(u"a"), 1, u"Canvas", ObjectKind::kDrawing,
+                ControlData(Stored("<wp:wpc>" + outline + "</wp:wpc>")))
+        .x = 10;
+
+    ByteBlock packages[] = {Docx(Between(drawings)).Build(), RunExport(stream.Build()).package};
+    for (int trip = 0; trip <= 3; ++trip) {
+        const Xml read = XmlPackage(packages[0]).Document();
+        const Xml made = XmlPackage(packages[1]).Document();
+        EXPECT_THAT(read.Values("//wp:posOffset"), ElementsAre("635000", "0", "635000", "0")) << trip;
+        EXPECT_THAT(read.Values("//wp:extent/@*"),
+                    ElementsAre("1270000", "635000", "1270000", "635000", "1270000", "635000"))
+            << trip;
+        EXPECT_THAT(made.Values("//mc:Choice//wp:posOffset"), ElementsAre("6350", "0")) << trip;
+        EXPECT_THAT(made.Values("//mc:Choice//wp:extent/@*"), ElementsAre("914400", "457200")) << trip;
+        for (ByteBlock& package : packages)
+            package = RoundTripBytes(package);
     }
 
     // Only a canvas has an outline of its own.
@@ -232,10 +248,14 @@ TEST(StoredShapeExport, WhatTheSchemaDoesNotTakeIsLeftOutAndTheShapeKeepsTheRest
     const std::string far = "<a:xfrm><a:off x='10086802315019in' y='0'/><a:ext cx='5' cy='6'/></a:xfrm>";
     // Each object stands at 5000 twips, 3175000 EMU, and measures 914400 by 457200 EMU in the host.
     const std::vector<std::string> host = {"914400", "457200"};
+    const std::string ends = "<a:headEnd type='arrow'/><a:tailEnd type='oval'/>";
+    const std::string point = "<a:pos x='0' y='0'/>";
+    const auto member = [](const std::string& shape) { return "<wp:wgp>" + shape + "</wp:wgp>"; };
     const struct {
         std::string stored;
         std::string copied;
         std::vector<std::string> extent;
+        std::string path = "//mc:Choice//wps:spPr/*";
     } cases[] = {
         {Shape("<a:gradFill><a:gsLst>" + stop("abc") + stop("0") + "</a:gsLst></a:gradFill>" + line), line, host},
         {Shape("<a:gradFill><a:gsLst>" + stop("250000") + stop("0") + stop("5%") + "</a:gsLst></a:gradFill>"),
@@ -276,6 +296,83 @@ TEST(StoredShapeExport, WhatTheSchemaDoesNotTakeIsLeftOutAndTheShapeKeepsTheRest
              "</wp:spPr><wp:whole><a:ln w='20116800'/></wp:whole>"
              "<wp:bodyPr/></wp:wsp>",
          offset, host},
+        // Colours, fills and lines.
+        {Shape("<a:solidFill><a:hslClr hue='21600000' sat='0' lum='0'/>" + red + "</a:solidFill>"), solid, host},
+        {Shape("<a:solidFill><a:scrgbClr r='1.5' g='0' b='0'/><a:hslClr hue='0' sat='5%' lum='-1'>"
+               "<a:alpha val='100001'/><a:alpha val='99.5%'/></a:hslClr></a:solidFill>"),
+         "<a:solidFill><a:hslClr hue='0' sat='5%' lum='-1'><a:alpha val='99.5%'/></a:hslClr></a:solidFill>", host},
+        {Shape("<a:gradFill flip='z' rotWithShape='yes'><a:tileRect l='5%' t='x'/><a:path path='oval'>"
+               "<a:fillToRect l='-1'/></a:path><a:lin ang='21600000'/>" +
+               stops + "</a:gradFill>"),
+         "<a:gradFill>" + stops + "<a:path><a:fillToRect l='-1'/></a:path><a:tileRect l='5%'/></a:gradFill>", host},
+        {Shape("<a:gradFill><a:gsLst>" + stop("1") + "<a:gs pos='2'>" + red + "<a:hslClr hue='0' sat='0' lum='0'/>" +
+               "</a:gs></a:gsLst></a:gradFill>"),
+         "<a:gradFill><a:gsLst>" + stop("1") + stop("2") + "</a:gsLst></a:gradFill>", host},
+        {Shape("<a:ln w='-1' cap='rnd' cmpd='bogus' algn='in'>" + ends +
+               "<a:round/><a:bevel/><a:custDash><a:ds d='1%' sp='-1'/><a:ds d='5' sp='7%'/></a:custDash>"
+               "<a:prstDash val='dash'/><a:gradFill>" +
+               stops + "</a:gradFill><a:noFill/></a:ln>"),
+         "<a:ln cap='rnd' algn='in'><a:noFill/><a:custDash><a:ds d='5' sp='7%'/></a:custDash><a:round/>" + ends +
+             "</a:ln>",
+         host},
+        {Shape("<a:ln><a:tailEnd type='bogus' w='huge' len='sm'/><a:headEnd/><a:headEnd type='none'/>"
+               "<a:miter lim='-5%'/></a:ln>"),
+         "<a:ln><a:miter/><a:headEnd/><a:tailEnd len='sm'/></a:ln>", host},
+        {Shape("<a:ln/><a:ln w='5'/><a:grpFill/><a:blipFill/><a:pattFill prst='pct5'/>"),
+         "<a:pattFill prst='pct5'/><a:ln/>", host},
+        // Transforms and geometry.
+        {Shape("<a:xfrm rot='1.5' flipH='yes' flipV='false'><a:ext cx='7' cy='8'/><a:off x='0' y='0'/>"
+               "<a:ext cx='9' cy='9'/></a:xfrm><a:xfrm rot='5'/>"),
+         "<a:xfrm flipV='false'><a:off x='0' y='0'/><a:ext cx='7' cy='8'/></a:xfrm>",
+         {"7", "8"}},
+        {member(Shape("<a:xfrm rot='-5'><a:off x='1in' y='-1.5cm'/></a:xfrm>") +
+                Shape("<a:xfrm><a:off x='1' y='2.in'/></a:xfrm>")),
+         "<a:xfrm rot='-5'><a:off x='1in' y='-1.5cm'/></a:xfrm><a:xfrm/>", host},
+        {Shape("<a:custGeom><a:pathLst/></a:custGeom>" + geometry), "<a:custGeom><a:pathLst/></a:custGeom>", host},
+        {Shape("<a:custGeom/><a:prstGeom prst='ellipse'><a:avLst><a:gd name='adj' fmla='val 0'/><a:gd name='a'/>"
+               "</a:avLst><a:avLst/></a:prstGeom>"),
+         "<a:prstGeom prst='ellipse'><a:avLst><a:gd name='adj' fmla='val 0'/></a:avLst></a:prstGeom>", host},
+        {Shape("<a:custGeom><a:pathLst><a:path w='-1' h='2' fill='bogus' stroke='nope' extrusionOk='0'>"
+               "<a:quadBezTo><a:pt x='0' y='0'/><a:pt x='1' y='1'/><a:pt x='2' y='2'/></a:quadBezTo>"
+               "<a:cubicBezTo><a:pt x='0' y='0'/><a:pt x='1' y='1'/></a:cubicBezTo><a:lnTo/>"
+               "<a:arcTo wR='1' hR='1' stAng='0'/><a:arcTo wR='w' hR='h' stAng='0' swAng='cd4'/><a:close/>"
+               "</a:path></a:pathLst><a:rect l='0' t='0' r='r' b='b'/><a:cxnLst><a:cxn>" +
+               point + "</a:cxn><a:cxn ang='cd4'/><a:cxn ang='0'>" + point + point +
+               "</a:cxn></a:cxnLst><a:ahLst><a:ahXY gdRefX='adj' minX='0' maxX=''/><a:ahPolar gdRefR='adj'>" + point +
+               "</a:ahPolar></a:ahLst><a:gdLst><a:gd name='g' fmla='val 1'/></a:gdLst></a:custGeom>"),
+         "<a:custGeom><a:gdLst><a:gd name='g' fmla='val 1'/></a:gdLst><a:ahLst><a:ahPolar gdRefR='adj'>" + point +
+             "</a:ahPolar></a:ahLst><a:cxnLst><a:cxn ang='0'>" + point +
+             "</a:cxn></a:cxnLst><a:rect l='0' t='0' r='r' b='b'/><a:pathLst><a:path h='2' extrusionOk='0'>"
+             "<a:quadBezTo><a:pt x='0' y='0'/><a:pt x='1' y='1'/></a:quadBezTo>"
+             "<a:arcTo wR='w' hR='h' stAng='0' swAng='cd4'/><a:close/></a:path></a:pathLst></a:custGeom>",
+         host},
+        // Non-visual properties, text bodies, groups and canvases.
+        {Shape("", "<wp:cNvPr id='1' name='n' hidden='maybe' descr='d'/><wp:cNvSpPr/>"),
+         "<wps:cNvPr descr='d' id='1' name='Shape'/>", host, "//mc:Choice//wps:cNvPr"},
+        {Shape("", "<wp:cNvCnPr><a:endCxn id='1' idx='-1'/><a:stCxn id='x' idx='0'/>"
+                   "<a:cxnSpLocks noGrp='yes' noMove='1' noTextEdit='1'/></wp:cNvCnPr>"),
+         "<wps:cNvCnPr><a:cxnSpLocks noMove='1'/></wps:cNvCnPr>", host, "//mc:Choice//wps:cNvCnPr"},
+        {Shape("", "<wp:cNvCnPr><a:stCxn id='-0' idx='1'/><a:stCxn id='40' idx='+5'/><a:endCxn id='7' idx='0005'/>"
+                   "</wp:cNvCnPr>"),
+         "<wps:cNvCnPr><a:endCxn id='7' idx='0005'/></wps:cNvCnPr>", host, "//mc:Choice//wps:cNvCnPr"},
+        {"<wp:wsp><wp:cNvSpPr txBox='1'><a:spLocks noGrp='yes' noMove='0' noUngrp='1'/></wp:cNvSpPr></wp:wsp>",
+         "<wps:cNvSpPr><a:spLocks noMove='0'/></wps:cNvSpPr>", host, "//mc:Choice//wps:cNvSpPr"},
+        {"<wp:wsp><wp:bodyPr numCol='0' spcCol='-1' lIns='1.5in' tIns='1e3' rot='90.0' anchor='middle' upright='on' "
+         "vert='eaVert' wrap='square'><a:spAutoFit/><a:noAutofit/></wp:bodyPr></wp:wsp>",
+         "<wps:bodyPr lIns='1.5in' vert='eaVert' wrap='square'><a:spAutoFit/></wps:bodyPr>", host,
+         "//mc:Choice//wps:bodyPr"},
+        {"<wp:wgp><wp:grpSpPr bwMode='bogus'><a:noFill/><a:xfrm><a:chExt cx='1' cy='1'/><a:chOff x='a' y='0'/>"
+         "</a:xfrm></wp:grpSpPr></wp:wgp>",
+         "<wpg:grpSpPr><a:xfrm><a:chExt cx='1' cy='1'/></a:xfrm><a:noFill/></wpg:grpSpPr>", host,
+         "//mc:Choice//wpg:grpSpPr"},
+        {member("<wp:cNvGrpSpPr><a:grpSpLocks noUngrp='1' noTextEdit='1'/></wp:cNvGrpSpPr><wp:grpSp>" +
+                Shape("", "<wp:cNvPr name='no id'/><wp:cNvSpPr/>") + "</wp:grpSp>"),
+         "<wpg:grpSp><wpg:cNvGrpSpPr/><wpg:grpSpPr/><wps:wsp><wps:cNvSpPr/><wps:spPr/><wps:bodyPr/></wps:wsp>"
+         "</wpg:grpSp>",
+         host, "//mc:Choice//wpg:grpSp"},
+        {"<wp:wpc><wp:wsp/><wp:whole><a:ln w='9525'/></wp:whole><wp:whole/><wp:bg><a:pattFill prst='no'/>"
+         "<a:gradFill/><a:solidFill/></wp:bg><wp:wgp/></wp:wpc>",
+         "<wpc:bg><a:pattFill/></wpc:bg>", host, "//mc:Choice//wpc:bg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -284,7 +381,7 @@ TEST(StoredShapeExport, WhatTheSchemaDoesNotTakeIsLeftOutAndTheShapeKeepsTheRest
 
         const Xml document = Export(stream).Document();
 
-        EXPECT_EQ(document.Markup("//mc:Choice//wps:spPr/*"), c.copied);
+        EXPECT_EQ(document.Markup(c.path), c.copied);
         EXPECT_THAT(document.Values("//mc:Choice//wp:posOffset"), ElementsAre("3175000", "0"));
         EXPECT_EQ(document.Values("//mc:Choice//wp:extent/@*"), c.extent);
     }

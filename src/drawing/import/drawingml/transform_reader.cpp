@@ -2,7 +2,6 @@
 
 #include "core/text/numbers.h"
 #include "core/values/measures.h"
-#include "core/values/units.h"
 #include "drawing/import/paint/own_attributes.h"
 
 namespace zk {
@@ -14,7 +13,7 @@ CT_Point2D ReadPoint(const SaxCore& sax)
     const OwnAttributes attributes(sax);
     const auto x = attributes.ParsedOrZero(attr::x, ParseCoordinate);
     const auto y = attributes.ParsedOrZero(attr::y, ParseCoordinate);
-    return x && y ? CT_Point2D{LimitCoordinate(*x), LimitCoordinate(*y)} : CT_Point2D{};
+    return x && y ? CT_Point2D{*x, *y} : CT_Point2D{};
 }
 
 CT_PositiveSize2D ReadSize(const SaxCore& sax)

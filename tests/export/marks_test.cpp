@@ -198,6 +198,9 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         return "<w:permStart " + number + " w:ed='" + std::to_string(id) + "'/>" + content + "<w:permEnd " + number +
                "/>";
     };
+    const auto namedBox = [](const std::string& name) {
+        return FieldXml("FORMCHECKBOX", "", "<w:name w:val='" + name + "'/><w:checkBox/>");
+    };
     const std::pair<std::string, std::string> cases[] = {
         {permission(1, box) + x + permission(2, text), "(1{}1)x(2{|t}2)"},
         {permission(1, permission(2, box)), "(1(2{}2)1)"},
@@ -209,6 +212,8 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         // After the bookmark's marker the box covers a space in the host, which stays out of its code.
         {x + BookmarkXml(1, "b", box + y), "x(1{}y1)"},
         {x + BookmarkXml(1, "b", box), "x(1{}1)"},
+        // The second box's bookmark cannot have a marker, and would become a range that begins before the first box.
+        {x + namedBox("C1") + namedBox("C2"), "x(1{}1)(2{}2)"},
     };
     for (const auto& [content, marks] : cases) {
         ByteBlock trip = Docx(ParagraphXml(content)).Build();

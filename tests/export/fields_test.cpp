@@ -120,6 +120,9 @@ TEST(FieldExport, CheckBoxesWithNothingBetweenThemAllComeBack)
     const Xml document = RoundTripBody(ParagraphXml(box("a") + box("b") + BookmarkXml(1, "other", box("c"))));
     EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"a", "b", "c"}));
     EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "b", "other", "c"}));
+    // What keeps them apart in the host is no part of their code.
+    EXPECT_FALSE(document.Has("//w:t"));
+    EXPECT_EQ(document.Values("//w:instrText"), Texts(3, " FORMCHECKBOX "));
 }
 
 TEST(FieldExport, ANamedFormFieldHasABookmarkOfItsNameAroundIt)

@@ -198,6 +198,9 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         return "<w:permStart " + number + " w:ed='" + std::to_string(id) + "'/>" + content + "<w:permEnd " + number +
                "/>";
     };
+    const auto namedBox = [](const std::string& name) {
+        return FieldXml("FORMCHECKBOX", "", "<w:name w:val='" + name + "'/><w:checkBox/>");
+    };
     const std::pair<std::string, std::string> cases[] = {
         {permission(1, box) + x + permission(2, text), "(1{}1)x(2{|t}2)"},
         {permission(1, permission(2, box)), "(1(2{}2)1)"},
@@ -206,11 +209,18 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         {permission(1, box + x), "(1{}x1)"},
         {permission(1, text + x), "(1{|t}x1)"},
         {permission(1, x + text), "(1x{|t}1)"},
+        // After the bookmark's marker the box covers a space in the host, which stays out of its code.
+        {x + BookmarkXml(1, "b", box + y), "x(1{}y1)"},
+        {x + BookmarkXml(1, "b", box), "x(1{}1)"},
+        // The second box's bookmark cannot have a marker, and would become a range that begins before the first box.
+        {x + namedBox("C1") + namedBox("C2"), "x(1{}1)(2{}2)"},
     };
     for (const auto& [content, marks] : cases) {
-        const ByteBlock once = RoundTripBytes(Docx(ParagraphXml(content)).Build());
-        EXPECT_EQ(Marks(XmlPackage(once).Document()), marks) << content;
-        EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), marks) << content;
+        ByteBlock trip = Docx(ParagraphXml(content)).Build();
+        for (int count = 1; count <= 3; ++count) {
+            trip = RoundTripBytes(trip);
+            EXPECT_EQ(Marks(XmlPackage(trip).Document()), marks) << content << " after " << count;
+        }
     }
 
     // The bookmark of a form field's name stays inside the permission, and so does the range that it then becomes.

@@ -85,6 +85,7 @@ void FieldWriter::WriteFieldStart(CQevDomNode parent, std::uint16_t id, FieldKin
 
 void FieldWriter::WriteFieldEnd(CQevDomNode parent)
 {
+    hasNoResult_ = false;
     if (std::exchange(owesEnd_, false))
         WriteFieldChar(parent, "end");
     if (const auto id = std::exchange(openBookmark_, std::nullopt))
@@ -153,6 +154,8 @@ void FieldWriter::WriteFormField(CQevDomNode parent, FieldType type, std::u16str
     WriteInstrText(parent, std::u16string(KeywordOf(type)));
     if (type == FieldType::kFormText)
         WriteFieldSeparate(parent);
+    else
+        hasNoResult_ = true;
 }
 
 void FieldWriter::WriteStoredInstruction(CQevDomNode parent, std::u16string_view data)

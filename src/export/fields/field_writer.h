@@ -31,6 +31,10 @@ public:
 
     void WriteFieldEnd(CQevDomNode parent);
 
+    /// Whether the open field ends right behind its code, as a check box or a drop-down does. Text that it covers
+    /// would be read as code: it is the space that keeps such a field apart from another one at its place.
+    bool OpenFieldHasNoResult() const { return hasNoResult_; }
+
 private:
     void WriteHyperlinkField(CQevDomNode parent, const HostField& record);
     void WritePageField(CQevDomNode parent, const HostField& record);
@@ -55,6 +59,7 @@ private:
 
     std::vector<const HostField*> records_; ///< By id and kind.
     bool owesEnd_ = false;
+    bool hasNoResult_ = false;
     std::optional<std::uint32_t> openBookmark_;
 };
 

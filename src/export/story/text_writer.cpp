@@ -190,6 +190,8 @@ void TextWriter::WriteBreak(std::string_view type)
 
 CQevDomNode TextWriter::FlushText()
 {
+    if (fields_.OpenFieldHasNoResult())
+        text_.clear();
     if (text_.empty())
         return {};
     const CQevDomNode run = runs_.BeginRun(runParent_);
@@ -200,7 +202,8 @@ CQevDomNode TextWriter::FlushText()
 
 CQevDomNode TextWriter::FlushOrBeginRun()
 {
-    return text_.empty() ? runs_.BeginRun(runParent_) : FlushText();
+    const CQevDomNode run = FlushText();
+    return run ? run : runs_.BeginRun(runParent_);
 }
 
 } // namespace zk::exp

@@ -37,8 +37,12 @@ void BookmarkReader::OnBookmarkStart()
 
 void BookmarkReader::OnBookmarkEnd()
 {
-    if (const auto id = ReadNumber(sax_, w::id))
-        builder_.Bookmarks().End(*id, builder_.Length());
+    const auto id = ReadNumber(sax_, w::id);
+    if (!id)
+        return;
+    const StoryRun* last = builder_.LastRun();
+    const bool endsWithField = last && !builder_.HasPendingText() && !hostFields_.Current();
+    builder_.Bookmarks().End(*id, builder_.Length(), endsWithField ? last->format.field.id : 0);
 }
 
 void BookmarkReader::GiveUpPlace()
@@ -54,6 +58,9 @@ void BookmarkReader::FlushBookmarks()
 {
     std::optional<std::uint32_t> lastMarker;
     for (const PendingBookmark& bookmark : builder_.Bookmarks().Take()) {
+        // The export writes it again around the field. As a range it would begin before the marker in front.
+        if (bookmark.repeatsFormField)
+            continue;
         const bool becomesRange = BecomesRange(bookmark);
         if (!bookmark.end || becomesRange || bookmark.start == lastMarker)
             hostFields_.DropHostField(bookmark.field);

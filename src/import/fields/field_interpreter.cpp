@@ -70,6 +70,7 @@ void FieldInterpreter::Keep(FieldStackEntry& field, std::u16string_view argument
     // The bookmark that stands around a form field only repeats its name, and would take the place of its marker.
     builder_.RemoveBookmarkByName(formData.name);
     Open(field, StoreFormField(field.type, formData));
+    builder_.Bookmarks().NameFormField(formData.name, hostFields_.Current().id, builder_.Length());
 }
 
 void FieldInterpreter::Replace(FieldStackEntry& field, std::u16string_view arguments)

@@ -1,5 +1,7 @@
 #include "import/story/pending_bookmarks.h"
 
+#include "core/text/ascii.h"
+
 #include <utility>
 
 namespace zk {
@@ -29,13 +31,29 @@ void PendingBookmarks::Add(PendingBookmark bookmark)
     log_.Note(index, added.start);
 }
 
-void PendingBookmarks::End(std::int32_t id, std::uint32_t textLength)
+void PendingBookmarks::End(std::int32_t id, std::uint32_t textLength, FieldId lastField)
 {
     const auto found = indexes_.find(id);
     if (found == indexes_.end())
         return;
-    bookmarks_[found->second]->end = textLength;
+    PendingBookmark& bookmark = *bookmarks_[found->second];
+    bookmark.end = textLength;
+    bookmark.repeatsFormField = bookmark.formField != 0 && bookmark.formField == lastField;
     log_.Note(found->second, textLength);
+}
+
+void PendingBookmarks::NameFormField(std::u16string_view name, FieldId field, std::uint32_t textLength)
+{
+    // They are in the order of their starts, so only the last few can begin here.
+    const std::u16string key = ToLowerAscii(name);
+    for (auto bookmark = bookmarks_.rbegin(); bookmark != bookmarks_.rend(); ++bookmark) {
+        if (!*bookmark)
+            continue;
+        if ((*bookmark)->start != textLength)
+            return;
+        if (!(*bookmark)->end && (*bookmark)->field == 0 && ToLowerAscii((*bookmark)->name) == key)
+            (*bookmark)->formField = field;
+    }
 }
 
 void PendingBookmarks::OnTextDeleted(const TextDeletion& deletion)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct PendingBookmark {
     std::uint32_t start = 0;          ///< The length of the text when it began.
     std::optional<std::uint32_t> end; ///< Likewise; nothing while it is open.
     FieldId field = 0;                ///< The host field that marks its start, if any.
+    /// The form field of its name that begins where it does, when no marker of its own could stand there.
+    FieldId formField = 0;
+    bool repeatsFormField = false; ///< It ends where that field ends, so it only repeats the field's name.
 };
 
 class PendingBookmarks {
@@ -27,8 +31,13 @@ public:
     /// It starts at the present end of the text, and its id is new.
     void Add(PendingBookmark bookmark);
 
-    /// Ends the bookmark, or moves its end. An unknown id is ignored.
-    void End(std::int32_t id, std::uint32_t textLength);
+    /// Ends the bookmark, or moves its end. An unknown id is ignored. `lastField` is the field that the text ends with,
+    /// closed; 0 for none.
+    void End(std::int32_t id, std::uint32_t textLength, FieldId lastField);
+
+    /// Tells the open bookmarks without a marker that begin here, and bear the name, of the form field that begins
+    /// here. ASCII letter case is ignored.
+    void NameFormField(std::u16string_view name, FieldId field, std::uint32_t textLength);
 
     /// A bookmark goes when it starts inside the deleted text or loses all of its own.
     void OnTextDeleted(const TextDeletion& deletion);

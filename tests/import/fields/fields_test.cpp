@@ -181,6 +181,11 @@ TEST(FormFields, CarryTheirSettingsAndReplaceTheirBookmark)
               R"({7 FORMCHECKBOX|w:name w:val="Box"|w:enabled w:val="true"|w:calcOnExit w:val="false"|)"
               R"(w:helpText w:type="autotext" w:val="a&amp;&quot;"|w:default w:val="true"|w:sizeAuto w:val="true"||:})"
               R"({7 FORMTEXT|w:enabled w:val="true"|w:calcOnExit w:val="false"|w:type w:val="regular"||:x})");
+
+    // Behind the first box the bookmark gets no marker, and the second box covers a space only to have a place.
+    const std::string second = FieldXml("FORMCHECKBOX", "", "<w:name w:val='Two'/><w:checkBox/>");
+    EXPECT_TRUE(ImportBody(ParagraphXml(box + BookmarkXml(2, "two", second))).docData.ranges.empty());
+    EXPECT_EQ(ImportBody(ParagraphXml(box + BookmarkXml(2, "two", second + RunXml("x")))).docData.ranges.size(), 1u);
 }
 
 TEST(PageFields, ReplaceTheirResultInAFooter)

@@ -113,13 +113,13 @@ TEST_F(StoryBuilderTest, DeletedParagraphsTakeTheirContentAlong)
     Type(u"", NewField(1, kBookmark, u"inside"));
     AnchorShape();
     Type(u"X\n", {}, 30);
-    story.Bookmarks().End(2, story.Length());
+    story.Bookmarks().End(2, story.Length(), 0);
     story.EndRangePermission(2);
     Type(u"b\nY\n");
     Type(u"", NewField(2, kBookmark, u"behind"));
     const auto shape = AnchorShape();
     Type(u"c\n");
-    story.Bookmarks().End(1, story.Length());
+    story.Bookmarks().End(1, story.Length(), 0);
 
     story.DeleteText(TextDeletion({{7, 8}, {3, 4}, {5, 4}}));
     story.EndRangePermission(1);

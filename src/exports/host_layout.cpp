@@ -67,6 +67,9 @@ static_assert(QZ_PROTECT_FORMS == 0x2 && QZ_PROTECT_FREE_EDITING == 0x20 && QZ_P
               QZ_PROTECT_TEXT_IS_NO_PASSWORD == 0x800);
 static_assert(QZ_PAGE_COLOR_NONE == 0x80000000u && QZ_PAGE_COLOR_WINDOW == 0x40000000u);
 
+// The result codes, and the library's own by them.
+static_assert(QZ_SUCCESS == 0 && QZ_ERR_BAD_INPUT == 1 && QZ_ERR_BAD_DOCUMENT == 2 && QZ_ERR_OUT_OF_MEMORY == 3 &&
+              QZ_ERR_READ == 4 && QZ_ERR_WRITE == 5 && QZ_ERR_INTERNAL == 9 && QZ_ERR_VERSION == 10);
 static_assert(Success == int{QZ_SUCCESS} && ErrBadInput == int{QZ_ERR_BAD_INPUT} &&
               ErrBadDocument == int{QZ_ERR_BAD_DOCUMENT} && ErrOutOfMemory == int{QZ_ERR_OUT_OF_MEMORY} &&
               ErrRead == int{QZ_ERR_READ} && ErrWrite == int{QZ_ERR_WRITE} && ErrInternal == int{QZ_ERR_INTERNAL} &&

@@ -297,6 +297,9 @@ std::intptr_t BatchWindow::SetLayoutWidth(std::uintptr_t wParam, std::intptr_t l
     if (wParam == 21) {
         Expect(width > 0 && widths->top == 0 && widths->right == width && widths->bottom == 0,
                "0x515 21 came with " + Rect(*widths));
+        Expect(ClientSize().width == width, "0x515 21 came for a width of " + std::to_string(width) +
+                                                " pixels with the client area " + std::to_string(ClientSize().width) +
+                                                " wide");
         layoutWidth_ = width;
     } else {
         Expect(wParam == 11 && width == 0 && widths->top == 0 && widths->right == 0 && widths->bottom == 0,
@@ -314,6 +317,8 @@ std::intptr_t BatchWindow::Measure(std::uintptr_t wParam, std::intptr_t lParam)
     auto* extent = reinterpret_cast<QZ_Rect*>(lParam);
     Expect(extent && extent->left == 0 && extent->top == 0 && extent->bottom == 0,
            "1300 came without a rectangle {0, 0, width, 0}");
+    // A text box is measured at the layout width, with a rectangle that is all zero.
+    Expect(!extent || layoutWidth_ == 0 || extent->right == 0, "1300 came at a layout width with a width of its own");
     if (!extent)
         return 0;
     const StreamText text = ReadStream(wParam);

@@ -125,6 +125,28 @@ TEST(BookmarkExport, NamesAreUniqueAsTheyAreWritten)
     EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"f", "qzbm_4_f", "f", "qzbm_6_"}));
 }
 
+TEST(BookmarkExport, AFormFieldTakesTheNameWrittenForTheBookmarkOfItsName)
+{
+    // The bookmark "a\x01" cannot be written as "a", which the bookmark "a" has: the field of its name follows it.
+    StreamBuilder stream;
+    HostBlock& block = stream.AddBlock(u"abcdef");
+    block.editableRanges =
+        MakeRanges(RangeKind::kBookmark, block.strings, {{0, 1, u"a"}, {2, 3, u"a\x01"}, {3, 4, u"\x02"}});
+    std::uint16_t position = 5;
+    for (const std::u16string name : {u"a\x01", u"a", u"\x02"}) {
+        std::u16string data(u"FORMCHECKBOX\0", 13);
+        AppendFormFieldData(data, FieldType::kFormCheckBox, {.name = name});
+        HostRun& run = SplitRun(block, position++, 0);
+        run.fieldId = Narrow<std::uint16_t>(block.fields.size() + 1);
+        run.fieldKind = FieldKind::kKept;
+        block.fields.push_back({run.fieldId, FieldKind::kKept, 0, data + u'\0'});
+    }
+
+    const Xml document = Export(stream).Document();
+    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "qzbm_1_a", "qzbm_2_"}));
+    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"qzbm_1_a", "a", "qzbm_2_"}));
+}
+
 TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)
 {
     const Xml document = ExportTable({}, {{0, 10, u"around"}, {8, 10, u"inside"}});

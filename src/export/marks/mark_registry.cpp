@@ -6,9 +6,10 @@ namespace zk::exp {
 
 std::u16string MarkRegistry::ClaimBookmarkName(std::u16string_view name)
 {
-    claimedNames_.emplace(name);
     const std::uint32_t id = MakeUniqueBookmarkName(CarriedText(name), bookmarkNames_, madeUpNames_, true);
-    return std::u16string(bookmarkNames_.GetAt(id));
+    std::u16string written(bookmarkNames_.GetAt(id));
+    claimedNames_.emplace(name, written);
+    return written;
 }
 
 ClaimedFieldName MarkRegistry::ClaimFormFieldName(std::u16string_view name)
@@ -18,7 +19,10 @@ ClaimedFieldName MarkRegistry::ClaimFormFieldName(std::u16string_view name)
     if (const auto found = formFieldNames_.find(name); found != formFieldNames_.end())
         return {found->second, false};
 
-    ClaimedFieldName claimed{CarriedText(name), !claimedNames_.contains(name)};
+    // A field of a bookmark's name goes by the name written for the first bookmark of that name.
+    const auto bookmark = claimedNames_.find(name);
+    const bool hasBookmark = bookmark != claimedNames_.end();
+    ClaimedFieldName claimed{hasBookmark ? bookmark->second : CarriedText(name), !hasBookmark};
     std::u16string& written = claimed.written;
     const bool taken = bookmarkNames_.Find(written) != 0 || writtenFormFieldNames_.contains(written);
     if (written.empty() || (claimed.needsBookmark && taken)) {

@@ -39,8 +39,9 @@ public:
     bool permissionWritten = false; ///< A `w:permStart` needs a `w:documentProtection` in the settings.
 
 private:
-    StringList bookmarkNames_;                           ///< As written.
-    std::set<std::u16string, std::less<>> claimedNames_; ///< The bookmarks' names as the host has them.
+    StringList bookmarkNames_; ///< As written.
+    /// The bookmarks' names as the host has them, to the first written for each.
+    std::map<std::u16string, std::u16string, std::less<>> claimedNames_;
     std::map<std::u16string, std::u16string, std::less<>> formFieldNames_; ///< As the host has them, to written.
     std::set<std::u16string, std::less<>> writtenFormFieldNames_;
     std::uint32_t madeUpNames_ = 0;

@@ -2,6 +2,7 @@
 #include "package/xml/names.h"
 #include "support/export.h"
 #include "support/fields.h"
+#include "support/table_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,18 @@ TEST(MarkExport, MarksSurviveARoundTrip)
     EXPECT_EQ(Marks(document), "(1a1)(2b2)<(3cd>3)");
     EXPECT_EQ(document.Markup("//w:permStart"), "<w:permStart w:id='2' w:edGrp='everyone'/>"
                                                 "<w:permStart w:id='3' w:ed='Ann' w:colFirst='1' w:colLast='1'/>");
+}
+
+TEST(MarkExport, APermissionForAColumnKeepsItsCellInEveryRow)
+{
+    const std::string rows = "<w:tr>" + TextCell("a") + TextCell("b") + "</w:tr><w:tr>" + TextCell("c") +
+                             TextCell("d") + "</w:tr><w:tr>" + TextCell("e") + TextCell("f") + "</w:tr>";
+    const Xml document = RoundTripBody("<w:tbl><w:permStart w:id='4' w:ed='Ann' w:colFirst='0' w:colLast='0'/>" + rows +
+                                       "<w:permEnd w:id='4'/></w:tbl><w:p/>");
+    // The ends of cell permissions stand behind their rows.
+    EXPECT_EQ(Marks(document), "<(1ab>1)<(2cd>2)<(3ef>3)");
+    EXPECT_EQ(document.Values("//w:permStart/@w:colFirst"), (Texts{"0", "0", "0"}));
+    EXPECT_EQ(document.Values("//w:permStart/@w:ed"), (Texts{"Ann", "Ann", "Ann"}));
 }
 
 } // namespace

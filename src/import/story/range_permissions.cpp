@@ -6,6 +6,12 @@
 #include <tuple>
 
 namespace zk {
+namespace {
+
+/// Each permission for a column could otherwise take every row's cell, as many times as there are permissions.
+constexpr std::size_t kMaxFurtherCells = 16384;
+
+} // namespace
 
 std::optional<PermissionHandle> RangePermissions::Begin(std::int32_t id, std::uint32_t editor,
                                                         std::optional<std::uint32_t> column, std::uint32_t textLength)
@@ -46,6 +52,20 @@ void RangePermissions::SetCell(PermissionHandle permission, TextRange cell, std:
     log_.Note(permission, textLength);
 }
 
+void RangePermissions::AddCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength)
+{
+    if (furtherCells_ == kMaxFurtherCells)
+        return;
+    ++furtherCells_;
+    const PermissionHandle handle = permissions_.size();
+    RangePermData& added = permissions_.emplace_back();
+    added.ofColumn = true;
+    added.cellOf = permission;
+    added.start = cell.first - 1;
+    added.end = cell.last;
+    log_.Note(handle, textLength);
+}
+
 void RangePermissions::ShiftRangePermissions(const TextDeletion& deletion)
 {
     for (const PermissionHandle handle : log_.ItemsMovedBy(deletion)) {
@@ -61,9 +81,10 @@ std::vector<PermissionRange> RangePermissions::FinishRangePermissions(const Stri
 {
     std::vector<PermissionRange> ranges;
     for (const RangePermData& permission : permissions_) {
+        const RangePermData& owner = permission.cellOf ? permissions_[*permission.cellOf] : permission;
         const bool coversSomething = permission.start < permission.end || permission.holdsField;
-        if (permission.editor != 0 && permission.ended && permission.start && coversSomething)
-            ranges.push_back({*permission.start, *permission.end, permission.editor});
+        if (owner.editor != 0 && owner.ended && permission.start && coversSomething)
+            ranges.push_back({*permission.start, *permission.end, owner.editor});
     }
     std::ranges::sort(ranges, {}, [&editors](const PermissionRange& range) {
         return std::tuple(range.start, range.end, editors.GetAt(range.editor));

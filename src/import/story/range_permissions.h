@@ -16,6 +16,9 @@ class StringList;
 /// As an editor: anyone. It reaches the host as a range without a name.
 inline constexpr std::uint32_t kEveryone = 0xFFFFFFFF;
 
+/// Names a permission for as long as its story is read.
+using PermissionHandle = std::size_t;
+
 /// Its ends are lengths of the text. It reaches the host when it has ended, has an editor and covers text or a field.
 struct RangePermData {
     std::uint32_t editor = 0; ///< An id in the document's editor names; 0 once the range is dropped.
@@ -25,10 +28,9 @@ struct RangePermData {
     bool ended = false;
     std::uint32_t fieldsBefore = 0; ///< The host fields opened when it began.
     bool holdsField = false;        ///< It ends where it begins, around a field that takes no characters.
+    /// A further row's cell of a column's permission, which takes its editor and its end from that one.
+    std::optional<PermissionHandle> cellOf;
 };
-
-/// Names a permission for as long as its story is read.
-using PermissionHandle = std::size_t;
 
 /// A permission that reaches the host.
 struct PermissionRange {
@@ -64,6 +66,8 @@ public:
 
     /// Makes a column's permission cover a cell of a text that has this length now.
     void SetCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength);
+    /// Makes it cover one more cell, of a later row, while the story has room for it.
+    void AddCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength);
 
     void ShiftRangePermissions(const TextDeletion& deletion);
 
@@ -81,6 +85,7 @@ private:
     MarkLog log_;
     std::uint32_t openedFields_ = 0;
     std::uint32_t closedFields_ = 0; ///< The fields opened when the last one closed.
+    std::size_t furtherCells_ = 0;
 };
 
 } // namespace zk

@@ -270,7 +270,7 @@ bool TableReader::AwaitColumn(PermissionHandle permission, std::uint32_t column)
     for (auto open = open_.rbegin(); open != open_.rend() && depth < kMaxPermissionDepth; ++open, ++depth) {
         if (!open->table.rows.empty() && open->table.rows.back().cells.size() > 1)
             break;
-        open->permissions.push_back({permission, column});
+        open->permissions.push_back({permission, column, depth == 0});
     }
     return depth != 0;
 }
@@ -285,11 +285,19 @@ void TableReader::ResolveColumnPermissions(OpenTable& open)
             columns.push_back({cell.first, cell.last});
     }
     RangePermissions& permissions = builder_.Permissions();
-    for (const ColumnPermission& waiting : open.permissions) {
-        if (waiting.column < columns.size() && !permissions.HasEnded(waiting.permission))
+    for (ColumnPermission& waiting : open.permissions) {
+        if (waiting.column >= columns.size() || permissions.HasEnded(waiting.permission))
+            continue;
+        // The host knows no column, only stretches of text: each later row's cell becomes a range of its own.
+        if (waiting.placed)
+            permissions.AddCell(waiting.permission, columns[waiting.column], builder_.Length());
+        else
             permissions.SetCell(waiting.permission, columns[waiting.column], builder_.Length());
+        waiting.placed = true;
     }
-    open.permissions.clear();
+    std::erase_if(open.permissions, [&permissions](const ColumnPermission& waiting) {
+        return !waiting.spansRows || permissions.HasEnded(waiting.permission);
+    });
 }
 
 } // namespace zk

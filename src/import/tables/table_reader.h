@@ -45,6 +45,8 @@ private:
     struct ColumnPermission {
         PermissionHandle permission = 0;
         std::uint32_t column = 0;
+        bool spansRows = false; ///< It goes on to the later rows until it ends, when this table is the innermost.
+        bool placed = false;    ///< A row has given it a cell.
     };
 
     /// What a table needs only until its end tag.
@@ -71,7 +73,7 @@ private:
         /// By which an outermost table reaches out to the left, so that the text of its first cell is at the indent.
         std::optional<std::int32_t> leadingMargin;
 
-        std::vector<ColumnPermission> permissions; ///< They wait for the end of the row.
+        std::vector<ColumnPermission> permissions; ///< They wait for the end of the row, or of each row.
     };
 
     void OnTableChild();

@@ -219,5 +219,20 @@ TEST(TableImport, AColumnPermissionCoversItsCell)
     EXPECT_EQ(ranges[0].end, 5u);
 }
 
+TEST(TableImport, AColumnPermissionOverSeveralRowsCoversTheColumnInEach)
+{
+    // Rows "a|b", "c|d", "e|f": the cells of the first column are 1-2, 5-6 and 9-10.
+    const std::string rows = RowXml(TextCell("a") + TextCell("b")) + RowXml(TextCell("c") + TextCell("d")) +
+                             RowXml(TextCell("e") + TextCell("f"));
+    const std::string start = "<w:permStart w:id='1' w:edGrp='everyone' w:colFirst='0' w:colLast='0'/>";
+    const auto stream = ImportBody(TableXml({}, start + rows + "<w:permEnd w:id='1'/>") + "<w:p/>");
+
+    ASSERT_EQ(stream.text, u"a\nb\nc\nd\ne\nf\n");
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> covered;
+    for (const EditableRange& range : stream.blocks[0].permissionRanges)
+        covered.emplace_back(range.start, range.end);
+    EXPECT_EQ(covered, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 2}, {4, 6}, {8, 10}}));
+}
+
 } // namespace
 } // namespace zk::test

@@ -21,8 +21,7 @@ bool EditableRanges::AddEditableRange(std::uint32_t start, std::uint32_t end, st
     const auto nextEnd = earlierEnds_.upper_bound(start);
     if (nextEnd != earlierEnds_.end() && *nextEnd < end)
         return false; // It overlaps one in part.
-    std::u16string folded(name);
-    std::ranges::transform(folded, folded.begin(), ToLowerAsciiChar);
+    std::u16string folded = ToLowerAscii(name);
     std::vector<std::u16string>& equalRanges = latestEnds_[end];
     if (std::ranges::find(equalRanges, folded) != equalRanges.end())
         return false;

@@ -21,11 +21,8 @@ bool EditableRanges::AddEditableRange(std::uint32_t start, std::uint32_t end, st
     const auto nextEnd = earlierEnds_.upper_bound(start);
     if (nextEnd != earlierEnds_.end() && *nextEnd < end)
         return false; // It overlaps one in part.
-    std::u16string folded = ToLowerAscii(name);
-    std::vector<std::u16string>& equalRanges = latestEnds_[end];
-    if (std::ranges::find(equalRanges, folded) != equalRanges.end())
-        return false;
-    equalRanges.push_back(std::move(folded));
+    if (!latestEnds_[end].insert(ToLowerAscii(name)).second)
+        return false; // It equals one of the same name.
     ranges_.push_back(MakeRange(RangeKind::kBookmark, start, end, Narrow<std::uint16_t>(names_.FindOrAdd(name))));
     return true;
 }

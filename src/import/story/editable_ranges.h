@@ -29,7 +29,7 @@ private:
     StringList names_;
     std::uint32_t latestStart_ = 0;
     /// The ends of the ranges that start there, each with the names of those ranges in lower case.
-    std::map<std::uint32_t, std::vector<std::u16string>> latestEnds_;
+    std::map<std::uint32_t, std::set<std::u16string>> latestEnds_;
     std::set<std::uint32_t> earlierEnds_; ///< Of those that start before.
 };
 

@@ -1,4 +1,8 @@
+#include "core/text/utf8.h"
+#include "import/story/editable_ranges.h"
 #include "import/story/story_fixture.h"
+
+#include <chrono>
 
 namespace zk::test {
 namespace {
@@ -231,6 +235,33 @@ TEST_F(StoryBuilderTest, BookmarkRangesMustNest)
     EXPECT_THAT(Describe(stream.docData.ranges, stream.docData.strings, stream.text),
                 ElementsAre(u"outer:bcdef", u"inner:bc", u"equal:bc", u"\u00E9qual:bc", u"\u00C9qual:bc",
                             u"touching:def", u"touching too:def"));
+}
+
+TEST(EditableRanges, BookmarksOnOneTextTakeTimeInProportionToTheirNumber)
+{
+    const auto name = [](std::size_t number) { return u"n" + FromUtf8(std::to_string(number)); };
+    // The best of three, so that a busy machine does not decide.
+    const auto seconds = [&name](std::size_t count) {
+        std::chrono::duration<double> best = std::chrono::hours(1);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            EditableRanges ranges;
+            const auto start = std::chrono::steady_clock::now();
+            for (std::size_t number = 0; number < count; ++number)
+                ranges.AddEditableRange(0, 1, name(number));
+            best = std::min<std::chrono::duration<double>>(best, std::chrono::steady_clock::now() - start);
+        }
+        return best.count();
+    };
+    // Eight times as many would take 64 times as long if each were compared with every other.
+    EXPECT_LT(seconds(32000), 24 * seconds(4000));
+
+    // The host numbers the names in 16 bits, so one more fails the import. A range equal to one of its name is still
+    // only left out.
+    EditableRanges ranges;
+    for (std::size_t number = 0; number < 0xFFFF; ++number)
+        ASSERT_TRUE(ranges.AddEditableRange(0, 1, name(number)));
+    EXPECT_FALSE(ranges.AddEditableRange(0, 1, u"N7"));
+    EXPECT_EQ(ErrorOf([&] { ranges.AddEditableRange(0, 1, u"one more"); }), ErrInternal);
 }
 
 TEST_F(StoryBuilderTest, ABlockHoldsOnlyTheNamesThatItUses)

@@ -266,16 +266,28 @@ TEST(MarkExport, MarksSurviveARoundTrip)
                                                 "<w:permStart w:id='3' w:ed='Ann' w:colFirst='1' w:colLast='1'/>");
 }
 
-TEST(MarkExport, APermissionForAColumnKeepsItsCellInEveryRow)
+TEST(MarkExport, APermissionForAColumnKeepsItsCellInEveryRowThatItReaches)
 {
-    const std::string rows = "<w:tr>" + TextCell("a") + TextCell("b") + "</w:tr><w:tr>" + TextCell("c") +
-                             TextCell("d") + "</w:tr><w:tr>" + TextCell("e") + TextCell("f") + "</w:tr>";
-    const Xml document = RoundTripBody("<w:tbl><w:permStart w:id='4' w:ed='Ann' w:colFirst='0' w:colLast='0'/>" + rows +
-                                       "<w:permEnd w:id='4'/></w:tbl><w:p/>");
-    // The ends of cell permissions stand behind their rows.
-    EXPECT_EQ(Marks(document), "<(1ab>1)<(2cd>2)<(3ef>3)");
-    EXPECT_EQ(document.Values("//w:permStart/@w:colFirst"), (Texts{"0", "0", "0"}));
-    EXPECT_EQ(document.Values("//w:permStart/@w:ed"), (Texts{"Ann", "Ann", "Ann"}));
+    const std::string start = "<w:permStart w:id='4' w:ed='Ann' w:colFirst='0' w:colLast='0'/>";
+    const std::string end = "<w:permEnd w:id='4'/>";
+    const auto table = [](const std::string& a, const std::string& e, const std::string& after) {
+        const auto row = [](const std::string& first, const char* second) {
+            return "<w:tr>" + CellXml(ParagraphXml(first)) + TextCell(second) + "</w:tr>";
+        };
+        return "<w:tbl>" + row(a, "b") + row(RunXml("c"), "d") + row(e, "f") + after + "</w:tbl>";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {table(start + RunXml("a"), RunXml("e"), end), "<(1ab>1)<(2cd>2)<(3ef>3)"},
+        {table(start + RunXml("a"), RunXml("e") + end, "<w:tr>" + TextCell("g") + TextCell("h") + "</w:tr>"),
+         "<(1ab>1)<(2cd>2)<(3ef>3)<gh>"},
+    };
+    for (const auto& [input, marks] : cases) {
+        const Xml document = RoundTripBody(input + "<w:p/>");
+        // The ends of cell permissions stand behind their rows.
+        EXPECT_EQ(Marks(document), marks);
+        EXPECT_EQ(document.Values("//w:permStart/@w:colFirst"), (Texts{"0", "0", "0"}));
+        EXPECT_EQ(document.Values("//w:permStart/@w:ed"), (Texts{"Ann", "Ann", "Ann"}));
+    }
 }
 
 } // namespace

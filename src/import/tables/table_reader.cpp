@@ -120,6 +120,10 @@ void TableReader::OnTableEnd()
 void TableReader::OnRowStart()
 {
     OpenTable& open = open_.back();
+    // One that ends in a row covers that row; one that ended before it covers no more.
+    RangePermissions& permissions = builder_.Permissions();
+    std::erase_if(open.permissions,
+                  [&permissions](const ColumnPermission& waiting) { return permissions.HasEnded(waiting.permission); });
     const std::size_t row = ++open.rowCount;
     if (row > open.lastRow || open.outline.cellCounts[row - 1] == 0)
         return sax_.PushChildHandler({&content_, &ContentDispatch::DispatchRowContent});
@@ -286,7 +290,8 @@ void TableReader::ResolveColumnPermissions(OpenTable& open)
     }
     RangePermissions& permissions = builder_.Permissions();
     for (ColumnPermission& waiting : open.permissions) {
-        if (waiting.column >= columns.size() || permissions.HasEnded(waiting.permission))
+        // One that began in a table nested in this row has its cells there, unless it outlasts the row.
+        if (waiting.column >= columns.size() || (!waiting.spansRows && permissions.HasEnded(waiting.permission)))
             continue;
         // The host knows no column, only stretches of text: each later row's cell becomes a range of its own.
         if (waiting.placed)

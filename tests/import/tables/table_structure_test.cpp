@@ -219,19 +219,44 @@ TEST(TableImport, AColumnPermissionCoversItsCell)
     EXPECT_EQ(ranges[0].end, 5u);
 }
 
-TEST(TableImport, AColumnPermissionOverSeveralRowsCoversTheColumnInEach)
+TEST(TableImport, AColumnPermissionCoversTheRowsThatItReaches)
 {
-    // Rows "a|b", "c|d", "e|f": the cells of the first column are 1-2, 5-6 and 9-10.
-    const std::string rows = RowXml(TextCell("a") + TextCell("b")) + RowXml(TextCell("c") + TextCell("d")) +
-                             RowXml(TextCell("e") + TextCell("f"));
-    const std::string start = "<w:permStart w:id='1' w:edGrp='everyone' w:colFirst='0' w:colLast='0'/>";
-    const auto stream = ImportBody(TableXml({}, start + rows + "<w:permEnd w:id='1'/>") + "<w:p/>");
-
-    ASSERT_EQ(stream.text, u"a\nb\nc\nd\ne\nf\n");
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> covered;
-    for (const EditableRange& range : stream.blocks[0].permissionRanges)
-        covered.emplace_back(range.start, range.end);
-    EXPECT_EQ(covered, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{0, 2}, {4, 6}, {8, 10}}));
+    using Ranges = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    const auto start = [](int column) {
+        const std::string number = std::to_string(column);
+        return "<w:permStart w:id='1' w:edGrp='everyone' w:colFirst='" + number + "' w:colLast='" + number + "'/>";
+    };
+    const std::string end = "<w:permEnd w:id='1'/>";
+    // Rows "a|b", "c|d", "e|f": the first column is 0-2, 4-6 and 8-10. The end follows the text of a cell, or the
+    // row of a number.
+    const auto table = [&end](const std::string& before, char endsAfter) {
+        std::string rows;
+        for (int row = 0; row < 3; ++row) {
+            std::string cells;
+            for (char text = static_cast<char>('a' + 2 * row); text <= 'b' + 2 * row; ++text)
+                cells += CellXml(ParagraphXml(RunXml({&text, 1}) + (text == endsAfter ? end : "")));
+            rows += RowXml(cells) + ('1' + row == endsAfter ? end : "");
+        }
+        return TableXml({}, before + rows);
+    };
+    const std::pair<std::string, Ranges> cases[] = {
+        {table(start(0), '3'), {{0, 2}, {4, 6}, {8, 10}}},
+        {table(start(0), 'e'), {{0, 2}, {4, 6}, {8, 10}}},
+        {table(start(1), 'f'), {{2, 4}, {6, 8}, {10, 12}}},
+        {table(start(0), 'a'), {{0, 2}}},
+        {table(start(1), 'c'), {{2, 4}, {6, 8}}}, // Before its own cell in the last row that it reaches.
+        {table(start(0), '2'), {{0, 2}, {4, 6}}},
+        {table(start(0) + end, 0), {}},
+        // In a table nested in the first cell, the inner cells are the column.
+        {TableXml({}, RowXml(CellXml(table(start(0), 'c') + "<w:p/>") + TextCell("x"))), {{0, 2}, {4, 6}}},
+    };
+    for (const auto& [body, expected] : cases) {
+        const auto stream = ImportBody(body + "<w:p/>");
+        Ranges covered;
+        for (const EditableRange& range : stream.blocks[0].permissionRanges)
+            covered.emplace_back(range.start, range.end);
+        EXPECT_EQ(covered, expected) << body;
+    }
 }
 
 } // namespace

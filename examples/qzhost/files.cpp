@@ -110,7 +110,8 @@ public:
     bool Replace(const fs::path& target, bool exists, std::error_code& error)
     {
         Close();
-        const bool replaced = exists ? ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
+        const fs::path replacedFile = fs::absolute(target), replacement = fs::absolute(path_);
+        const bool replaced = exists ? ReplaceFileW(replacedFile.c_str(), replacement.c_str(), nullptr,
                                                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                                      : MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
         if (replaced)

@@ -54,8 +54,11 @@ std::string WhyRefused(FileKind kind, bool wantedPackage, int code)
             return "it is a package without a main document of a word processor";
         return {};
     case FileKind::DocumentStream:
-        return wantedPackage ? "it is a document stream, where a DOCX package was wanted" : "";
+        if (wantedPackage)
+            return "it is a document stream, where a DOCX package was wanted";
+        return code == QZ_ERR_BAD_INPUT ? "it is a document stream that is cut short or inconsistent" : "";
     case FileKind::Other: return wantedPackage ? "it is no DOCX package" : "it is no document stream";
+    case FileKind::Unknown: return {};
     }
     return {};
 }

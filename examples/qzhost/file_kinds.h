@@ -12,6 +12,7 @@ enum class FileKind {
     CompoundFile,   ///< Another compound file, such as a document of an older format.
     DocumentStream, ///< Begins as a host document stream does.
     Other,
+    Unknown, ///< Not looked at.
 };
 
 FileKind KindOf(std::span<const char> bytes);

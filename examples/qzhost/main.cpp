@@ -35,7 +35,7 @@ const char* Describe(int code)
     switch (code) {
     case QZ_ERR_BAD_INPUT: return "it is not of the expected kind, or is damaged";
     case QZ_ERR_BAD_DOCUMENT: return "the document's content is ill-formed";
-    case QZ_ERR_OUT_OF_MEMORY: return "out of memory";
+    case QZ_ERR_OUT_OF_MEMORY: return "out of memory, or it unpacks out of all proportion to its size";
     case QZ_ERR_READ: return "a part of it is damaged and cannot be read";
     case QZ_ERR_WRITE: return "the result cannot be saved";
     case QZ_ERR_VERSION: return "the interface version is not served";
@@ -127,7 +127,7 @@ GlobalBlock RoundTrip(Host& host, const Path& path)
     Input input(path);
     const GlobalBlock stream = host.Import(input);
     // The package's kind says nothing of why the stream that the import made was refused.
-    input.kind = FileKind::DocumentStream;
+    input.kind = FileKind::Unknown;
     return host.Export(stream, input);
 }
 

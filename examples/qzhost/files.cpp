@@ -79,8 +79,10 @@ public:
             path_ = folder / (L"qzhost-" + std::to_wstring(random()) + L".part");
             file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         } while (file_ == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS);
-        if (file_ == INVALID_HANDLE_VALUE)
+        if (file_ == INVALID_HANDLE_VALUE) {
             error = LastError();
+            path_.clear();
+        }
     }
 
     ~Draft()

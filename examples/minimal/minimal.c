@@ -1,4 +1,5 @@
-/* Takes the package on standard input through the filter and writes it to standard output; both are files. */
+/* Takes the package on standard input through the filter and writes it to standard output. Both must be files, not
+ * pipes: the import reads its file from its position to the end that the file's size gives. */
 #include <qz/filter.h>
 
 #include <unistd.h>

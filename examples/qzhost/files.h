@@ -1,12 +1,14 @@
-// Whole files in and out.
+// Whole files in and out. Where one cannot be read or written, `error` holds the system's own reason.
 #pragma once
 
 #include "global_block.h"
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
-std::optional<GlobalBlock> ReadWholeFile(const std::filesystem::path& path);
+std::optional<GlobalBlock> ReadWholeFile(const std::filesystem::path& path, std::error_code& error);
 
-/// Writes all the bytes, or leaves what was at the path as it was.
-bool WriteWholeFile(const std::filesystem::path& path, std::span<const char> bytes);
+/// Writes all the bytes, or leaves what was at the path as it was. A file that is replaced keeps its permissions, and
+/// one that the user may not write is refused, as when it is copied over.
+bool WriteWholeFile(const std::filesystem::path& path, std::span<const char> bytes, std::error_code& error);

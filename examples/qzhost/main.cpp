@@ -1,4 +1,5 @@
 // qzhost: the smallest host that uses all of a conversion. Its exit status is the filter's result code.
+#include "file_kinds.h"
 #include "files.h"
 #include "global_block.h"
 #include "host_settings.h"
@@ -6,6 +7,8 @@
 #include <qz/filter.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -14,38 +17,76 @@ using Path = std::filesystem::path;
 
 constexpr int kWrongUsage = 64;
 
+/// A step that failed, as the one line that says so, and the exit status.
 struct Failure {
-    const char* step;
+    std::string message;
     int code;
 };
+
+/// A file's name as it is shown in a message.
+std::string Shown(const Path& path)
+{
+    const std::u8string name = path.u8string();
+    return {name.begin(), name.end()};
+}
 
 const char* Describe(int code)
 {
     switch (code) {
-    case QZ_ERR_BAD_INPUT: return "the input is not of the expected kind, or is damaged";
+    case QZ_ERR_BAD_INPUT: return "it is not of the expected kind, or is damaged";
     case QZ_ERR_BAD_DOCUMENT: return "the document's content is ill-formed";
-    case QZ_ERR_OUT_OF_MEMORY: return "out of memory";
-    case QZ_ERR_READ: return "the input cannot be read";
-    case QZ_ERR_WRITE: return "the output cannot be written";
+    case QZ_ERR_OUT_OF_MEMORY: return "out of memory, or it unpacks out of all proportion to its size";
+    case QZ_ERR_READ: return "a part of it is damaged and cannot be read";
+    case QZ_ERR_WRITE: return "the result cannot be saved";
     case QZ_ERR_VERSION: return "the interface version is not served";
     default: return "internal error";
     }
 }
 
-/// Only the low 16 bits of a conversion's result carry its code.
-void Check(const char* step, std::uint32_t result)
+/// A file read whole, and what kind of file it seems to be.
+struct Input {
+    explicit Input(const Path& path) : name(Shown(path)), block(Read(path)), kind(KindOf(block->Bytes())) {}
+
+    std::string name;
+    std::optional<GlobalBlock> block;
+    FileKind kind;
+
+private:
+    std::optional<GlobalBlock> Read(const Path& path) const
+    {
+        std::error_code error;
+        std::optional<GlobalBlock> read = ReadWholeFile(path, error);
+        if (!read)
+            throw Failure{"cannot read " + name + ": " + error.message(), QZ_ERR_READ};
+        return read;
+    }
+};
+
+/// Only the low 16 bits of a conversion's result carry its code. The file kind explains the codes that mean that the
+/// input was not what the step wanted.
+void Check(const char* step, std::uint32_t result, const Input& input, bool wantedPackage)
 {
-    if (const auto code = static_cast<std::uint16_t>(result))
-        throw Failure{step, code};
+    const int code = static_cast<std::uint16_t>(result);
+    if (code == QZ_SUCCESS)
+        return;
+    std::string why = WhyRefused(input.kind, wantedPackage, code);
+    if (why.empty())
+        why = Describe(code);
+    throw Failure{
+        std::string("cannot ") + step + " " + input.name + ": " + why + " (code " + std::to_string(code) + ")", code};
 }
 
 /// What a host keeps of a document beside its stream: the settings record and the blocks that it refers to.
 class Host {
 public:
-    GlobalBlock Import(GlobalBlock package)
+    /// Frees the input's package before anything else begins.
+    GlobalBlock Import(Input& input)
     {
         std::uintptr_t versionAndResult = QZ_INTERFACE_VERSION;
-        Check("import", QZ_Import(package.Handle(), QZ_NO_FILE, nullptr, &versionAndResult, &settings_, nullptr));
+        const std::uint32_t result =
+            QZ_Import(input.block->Handle(), QZ_NO_FILE, nullptr, &versionAndResult, &settings_, nullptr);
+        input.block.reset();
+        Check("import", result, input, true);
         GlobalBlock stream(reinterpret_cast<QZ_Memory>(versionAndResult));
 
         Keep(settings_.title);
@@ -59,10 +100,11 @@ public:
         return stream;
     }
 
-    GlobalBlock Export(GlobalBlock stream) const
+    /// `input` is the file that the stream was read from or made of.
+    GlobalBlock Export(const GlobalBlock& stream, const Input& input) const
     {
         QZ_Memory package = nullptr;
-        Check("export", QZ_Export(stream.Handle(), QZ_NO_FILE, &package, &settings_, nullptr));
+        Check("export", QZ_Export(stream.Handle(), QZ_NO_FILE, &package, &settings_, nullptr), input, false);
         return GlobalBlock(package);
     }
 
@@ -73,24 +115,20 @@ private:
     std::vector<GlobalBlock> blocks_;
 };
 
-GlobalBlock Load(const Path& path)
-{
-    auto block = ReadWholeFile(path);
-    if (!block)
-        throw Failure{"reading", QZ_ERR_READ};
-    return std::move(*block);
-}
-
 void Save(const Path& path, const GlobalBlock& block)
 {
-    if (!WriteWholeFile(path, block.Bytes()))
-        throw Failure{"writing", QZ_ERR_WRITE};
+    std::error_code error;
+    if (!WriteWholeFile(path, block.Bytes(), error))
+        throw Failure{"cannot write " + Shown(path) + ": " + error.message(), QZ_ERR_WRITE};
 }
 
-GlobalBlock RoundTrip(Host& host, const Path& input)
+GlobalBlock RoundTrip(Host& host, const Path& path)
 {
-    GlobalBlock stream = host.Import(Load(input)); // The package is freed before the export begins.
-    return host.Export(std::move(stream));
+    Input input(path);
+    const GlobalBlock stream = host.Import(input);
+    // The package's kind says nothing of why the stream that the import made was refused.
+    input.kind = FileKind::Unknown;
+    return host.Export(stream, input);
 }
 
 int Usage()
@@ -102,7 +140,7 @@ int Usage()
 
 int Report(const Failure& failure)
 {
-    std::fprintf(stderr, "qzhost: %s failed: %s (code %d)\n", failure.step, Describe(failure.code), failure.code);
+    std::fprintf(stderr, "qzhost: %s\n", failure.message.c_str());
     return failure.code;
 }
 
@@ -110,21 +148,24 @@ int Run(const Path& command, const Path& input, const Path& output)
 {
     try {
         Host host;
-        if (command == "import")
-            Save(output, host.Import(Load(input)));
-        else if (command == "export")
-            Save(output, host.Export(Load(input)));
-        else if (command == "roundtrip")
+        if (command == "import") {
+            Input package(input);
+            Save(output, host.Import(package));
+        } else if (command == "export") {
+            const Input stream(input);
+            Save(output, host.Export(*stream.block, stream));
+        } else if (command == "roundtrip") {
             Save(output, RoundTrip(host, input));
-        else
+        } else {
             return Usage();
+        }
         return QZ_SUCCESS;
     } catch (const Failure& failure) {
         return Report(failure);
     } catch (const std::bad_alloc&) {
-        return Report({"the host", QZ_ERR_OUT_OF_MEMORY});
-    } catch (const std::exception&) {
-        return Report({"the host", QZ_ERR_INTERNAL});
+        return Report({"out of memory", QZ_ERR_OUT_OF_MEMORY});
+    } catch (const std::exception& exception) {
+        return Report({exception.what(), QZ_ERR_INTERNAL});
     }
 }
 

@@ -404,8 +404,9 @@ private:
 
     void Save(const std::string& name, std::span<const char> bytes) const
     {
-        if (!WriteWholeFile(folder_ / name, bytes))
-            throw Failure{"cannot write " + name};
+        std::error_code error;
+        if (!WriteWholeFile(folder_ / name, bytes, error))
+            throw Failure{"cannot write " + name + ": " + error.message()};
     }
 
     /// The record as the host interface fixes it, byte by byte: each field at its offset, to the last reserved byte.
@@ -793,15 +794,17 @@ private:
         if (exports != QZ_SUCCESS)
             throw Failure{"an export of " + name + " on a thread gave code " + std::to_string(exports)};
         const std::string as = name + "." + std::to_string(thread) + "." + std::to_string(round) + ".docx";
-        if (!WriteWholeFile(folder_ / "threads" / as, exported.Bytes()))
-            throw Failure{"cannot write " + as};
+        std::error_code error;
+        if (!WriteWholeFile(folder_ / "threads" / as, exported.Bytes(), error))
+            throw Failure{"cannot write " + as + ": " + error.message()};
     }
 
     static GlobalBlock Load(const Path& path)
     {
-        std::optional<GlobalBlock> block = ReadWholeFile(path);
+        std::error_code error;
+        std::optional<GlobalBlock> block = ReadWholeFile(path, error);
         if (!block)
-            throw Failure{"cannot read " + path.string()};
+            throw Failure{"cannot read " + path.string() + ": " + error.message()};
         return std::move(*block);
     }
 

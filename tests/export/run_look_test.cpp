@@ -162,7 +162,7 @@ std::map<std::string, std::string> LooksOf(ByteSpan package)
 TEST(RoundTrip, RunsKeepTheirBoldItalicAndStrikeUnderTheirStyles)
 {
     const std::pair<const char*, const char*> paragraphStyles[] = {
-        {"Normal", ""}, {"Heading3", "Heading3"}, {"Heading3Big", "Heading3Big"}};
+        {"Normal", ""}, {"Heading3", "Heading3"}, {"Heading3Big", "Heading3Big"}, {"Heading3Again", "Heading3Again"}};
     const std::pair<const char*, const char*> characterStyles[] = {
         {"plain", ""},
         {"Strong", "Strong"},
@@ -203,6 +203,8 @@ TEST(RoundTrip, RunsKeepTheirBoldItalicAndStrikeUnderTheirStyles)
                 "<w:basedOn w:val='Normal'/><w:rPr><w:b/></w:rPr></w:style>"
                 "<w:style w:type='paragraph' w:styleId='Heading3Big'><w:name w:val='Heading3Big'/>"
                 "<w:basedOn w:val='Heading3'/><w:rPr><w:sz w:val='32'/></w:rPr></w:style>"
+                "<w:style w:type='paragraph' w:styleId='Heading3Again'><w:name w:val='Heading3Again'/>"
+                "<w:basedOn w:val='Heading3'/><w:rPr><w:b/></w:rPr></w:style>"
                 "<w:style w:type='character' w:styleId='Strong'><w:name w:val='Strong'/><w:rPr><w:b/></w:rPr>"
                 "</w:style>"
                 "<w:style w:type='character' w:styleId='StrongRed'><w:name w:val='StrongRed'/>"
@@ -225,6 +227,7 @@ TEST(RoundTrip, RunsKeepTheirBoldItalicAndStrikeUnderTheirStyles)
     EXPECT_EQ(expected.at("Heading3 StrongRed b0"), "---");
     EXPECT_EQ(expected.at("Heading3 Strong none"), "---");
     EXPECT_EQ(expected.at("Heading3Big StrongRed none"), "---");
+    EXPECT_EQ(expected.at("Heading3Again plain none"), "---");
     EXPECT_EQ(expected.at("Normal StrongRed none"), "B--");
     EXPECT_EQ(expected.at("Heading3 Slanted i0+strikefalse"), "B--");
     EXPECT_EQ(expected.at("Heading3 Unset none"), "---");

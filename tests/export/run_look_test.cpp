@@ -241,8 +241,11 @@ TEST(RoundTrip, RunsKeepTheirBoldItalicAndStrikeUnderTheirStyles)
     EXPECT_EQ(expected.at("Normal UnsetThenBold none"), "B--");
 
     ByteBlock package = input;
+    std::string firstStyles;
     for (const int trip : {1, 2}) {
         package = RoundTripBytes(package);
+        if (trip == 1)
+            firstStyles = XmlPackage(package).Part("word/styles.xml").Markup("//w:style");
         const std::map<std::string, std::string> looks = LooksOf(package);
         std::string changes;
         for (const auto& [text, look] : expected) {
@@ -255,6 +258,8 @@ TEST(RoundTrip, RunsKeepTheirBoldItalicAndStrikeUnderTheirStyles)
         EXPECT_FALSE(XmlPackage(package).Part("word/styles.xml").Has("//w:style[@w:styleId='StrongRed']/w:rPr/w:b"))
             << trip;
     }
+    // The second trip writes the styles of the first.
+    EXPECT_EQ(XmlPackage(package).Part("word/styles.xml").Markup("//w:style"), firstStyles);
 }
 
 } // namespace

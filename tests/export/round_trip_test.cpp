@@ -1,6 +1,7 @@
 // Documents that go in and come out again.
 #include "core/text/utf8.h"
 #include "support/export.h"
+#include "support/fields.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,18 @@ TEST(RoundTrip, ARunStaysBoldThatSaysSoUnderABoldCharacterStyleInABoldParagraph)
                 "<w:style w:type='character' w:styleId='Strong'><w:name w:val='Strong'/><w:rPr><w:b/></w:rPr>"
                 "</w:style>");
     EXPECT_EQ(TwoTrips(docx).Document().Markup("//w:r/w:rPr/*"), "<w:rStyle w:val='Strong'/><w:b/>");
+}
+
+TEST(RoundTrip, ALinkToAnAddressWithLettersBeyondAsciiKeepsIt)
+{
+    const std::string escaped = "https://fr.wikipedia.org/wiki/Caf%C3%A9";
+    const std::string plain = "https://fr.wikipedia.org/wiki/Café";
+    Docx docx(ParagraphXml("<w:hyperlink r:id='escaped'>" + RunXml("a") + "</w:hyperlink>") +
+              ParagraphXml("<w:hyperlink r:id='plain'>" + RunXml("b") + "</w:hyperlink>") +
+              ParagraphXml(FieldXml("HYPERLINK \"" + escaped + "\"", RunXml("c"))));
+    docx.RelateExternal("escaped", "hyperlink", escaped).RelateExternal("plain", "hyperlink", plain);
+    const std::string instruction = " HYPERLINK \"" + plain + "\" ";
+    EXPECT_THAT(TwoTrips(docx).Document().Values("//w:instrText"), ElementsAre(instruction, instruction, instruction));
 }
 
 TEST(RoundTrip, KeepsThePropertiesAndThePage)

@@ -1,6 +1,7 @@
 #include "core/text/utf8.h"
 
 #include <array>
+#include <optional>
 
 namespace zk {
 namespace {
@@ -44,8 +45,8 @@ char* WriteSequence(char* out, char32_t point)
     return out;
 }
 
-/// Reads the rest of the sequence that `lead` opens, from `position` on.
-char32_t ReadSequence(unsigned lead, ByteSpan bytes, std::size_t& position)
+/// Reads the rest of the sequence that `lead` opens, from `position` on. Nothing when it is ill-formed.
+std::optional<char32_t> ReadSequence(unsigned lead, ByteSpan bytes, std::size_t& position)
 {
     for (const SequenceForm& form : kForms) {
         if ((lead & ~form.leadMask) != form.leadMark)
@@ -53,13 +54,17 @@ char32_t ReadSequence(unsigned lead, ByteSpan bytes, std::size_t& position)
         char32_t point = lead & form.leadMask;
         for (unsigned i = 0; i < form.continuations; ++i) {
             if (position == bytes.size() || (bytes[position] & ~kContinuationMask) != kContinuationMark)
-                return kReplacementChar;
+                return std::nullopt;
             point = point << kContinuationBits | (bytes[position++] & kContinuationMask);
         }
-        return point < form.lowest || point > kLastCodePoint || IsSurrogate(point) ? kReplacementChar : point;
+        if (point < form.lowest || point > kLastCodePoint || IsSurrogate(point))
+            return std::nullopt;
+        return point;
     }
-    return kReplacementChar;
+    return std::nullopt;
 }
+
+} // namespace
 
 void AppendCodePoint(std::u16string& out, char32_t point)
 {
@@ -72,7 +77,16 @@ void AppendCodePoint(std::u16string& out, char32_t point)
     out += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
 }
 
-} // namespace
+std::optional<Utf8Character> ReadUtf8Character(ByteSpan bytes)
+{
+    if (bytes.empty())
+        return std::nullopt;
+    if (bytes[0] < kFirstNonAscii)
+        return Utf8Character{bytes[0], 1};
+    std::size_t length = 1;
+    const std::optional<char32_t> point = ReadSequence(bytes[0], bytes, length);
+    return point ? std::optional(Utf8Character{*point, length}) : std::nullopt;
+}
 
 void AppendUtf8(std::string& out, std::u16string_view text)
 {
@@ -111,7 +125,8 @@ std::u16string FromUtf8(ByteSpan bytes)
     result.reserve(bytes.size());
     for (std::size_t position = 0; position < bytes.size();) {
         const std::uint8_t lead = bytes[position++];
-        AppendCodePoint(result, lead < kFirstNonAscii ? lead : ReadSequence(lead, bytes, position));
+        AppendCodePoint(result,
+                        lead < kFirstNonAscii ? lead : ReadSequence(lead, bytes, position).value_or(kReplacementChar));
     }
     return result;
 }

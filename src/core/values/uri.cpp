@@ -2,7 +2,9 @@
 
 #include "core/text/ascii.h"
 #include "core/text/numbers.h"
+#include "core/text/utf8.h"
 
+#include <array>
 #include <vector>
 
 namespace zk {
@@ -23,6 +25,17 @@ bool IsDriveColon(char16_t unit)
 bool IsSchemeChar(char16_t unit)
 {
     return IsAsciiLetter(unit) || IsAsciiDigit(unit) || unit == u'+' || unit == u'-' || unit == u'.';
+}
+
+/// "%" and two hexadecimal digits.
+constexpr std::size_t kEscapeLength = 3;
+
+std::optional<std::uint8_t> EscapedByte(std::u16string_view text, std::size_t at)
+{
+    if (at >= text.size() || text[at] != u'%')
+        return std::nullopt;
+    const std::optional<std::uint32_t> value = ParseHexDigits(text.substr(at + 1), kEscapeLength - 1);
+    return value ? std::optional(static_cast<std::uint8_t>(*value)) : std::nullopt;
 }
 
 std::optional<UriPart> FindScheme(std::u16string_view text)
@@ -190,16 +203,28 @@ void RemoveDotSegments(std::u16string& path)
 
 void PercentDecode(std::u16string& text)
 {
-    constexpr std::size_t kDigits = 2;
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte =
-            text[i] == u'%' ? ParseHexDigits(std::u16string_view(text).substr(i + 1), kDigits) : std::nullopt;
-        text[length++] = byte ? static_cast<char16_t>(*byte) : text[i];
-        if (byte)
-            i += kDigits;
+    constexpr std::size_t kLongestSequence = 4;
+    std::u16string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::array<std::uint8_t, kLongestSequence> bytes{};
+        std::size_t count = 0;
+        for (; count < bytes.size(); ++count) {
+            const std::optional<std::uint8_t> byte = EscapedByte(text, i + count * kEscapeLength);
+            if (!byte)
+                break;
+            bytes[count] = *byte;
+        }
+        if (count == 0) {
+            decoded += text[i++];
+            continue;
+        }
+        // An escaped byte that opens no well-formed sequence stands for the character of its value.
+        const std::optional<Utf8Character> character = ReadUtf8Character(ByteSpan(bytes.data(), count));
+        AppendCodePoint(decoded, character ? character->point : bytes[0]);
+        i += (character ? character->length : 1) * kEscapeLength;
     }
-    text.resize(length);
+    text = std::move(decoded);
 }
 
 void PercentDecodeUri(std::u16string& text)

@@ -64,7 +64,8 @@ UriInfo ParseUri(std::u16string& text, UriUse use = UriUse::kLink);
 /// Resolves "." and ".." in a path; a ".." with nothing to remove stays.
 void RemoveDotSegments(std::u16string& path);
 
-/// Each "%HH" becomes the code unit with that value; bytes are not combined as UTF-8.
+/// Escapes "%HH" that spell a well-formed UTF-8 sequence become its character; any other becomes the character of its
+/// byte's value.
 void PercentDecode(std::u16string& text);
 
 /// Normalises the text as `ParseUri` does, then decodes it.

@@ -6,7 +6,31 @@
 
 namespace zk::exp {
 
-RunFormat RunFormat::With(const RunFormat& style, Flags<HostRunProperty> mask) const
+Switch Then(Switch first, Switch second)
+{
+    if (second != Switch::kTurn)
+        return second == Switch::kNone ? first : second;
+    switch (first) {
+    case Switch::kNone: return Switch::kTurn;
+    case Switch::kTurn: return Switch::kNone;
+    case Switch::kOn: return Switch::kOff;
+    case Switch::kOff: return Switch::kOn;
+    }
+    return first;
+}
+
+bool Switched(Switch switch_, bool on)
+{
+    switch (switch_) {
+    case Switch::kNone: return on;
+    case Switch::kTurn: return !on;
+    case Switch::kOn: return true;
+    case Switch::kOff: return false;
+    }
+    return on;
+}
+
+RunFormat RunFormat::With(const RunFormat& style, Flags<HostRunProperty> mask, const RunSwitches& switches) const
 {
     RunFormat result = *this;
     const auto take = [&](HostRunProperty property, auto member) {
@@ -16,19 +40,14 @@ RunFormat RunFormat::With(const RunFormat& style, Flags<HostRunProperty> mask) c
     result.rightToLeft = style.rightToLeft;
     take(HostRunProperty::kFace, &RunFormat::font);
     take(HostRunProperty::kSize, &RunFormat::size);
-    take(HostRunProperty::kBold, &RunFormat::weight);
-    take(HostRunProperty::kItalic, &RunFormat::italic);
     take(HostRunProperty::kUnderline, &RunFormat::underline);
-    take(HostRunProperty::kStrikeOut, &RunFormat::strikeOut);
     take(HostRunProperty::kPosition, &RunFormat::position);
     take(HostRunProperty::kColor, &RunFormat::color);
     take(HostRunProperty::kBackground, &RunFormat::background);
-    if (mask.Has(HostRunProperty::kBold) && style.weight == kBoldWeight)
-        result.weight = weight == kBoldWeight ? kNormalWeight : kBoldWeight;
-    if (mask.Has(HostRunProperty::kItalic) && style.italic)
-        result.italic = !italic;
-    if (mask.Has(HostRunProperty::kStrikeOut) && style.strikeOut)
-        result.strikeOut = !strikeOut;
+    if (switches.bold != Switch::kNone)
+        result.weight = Switched(switches.bold, weight == kBoldWeight) ? kBoldWeight : kNormalWeight;
+    result.italic = Switched(switches.italic, italic);
+    result.strikeOut = Switched(switches.strikeOut, strikeOut);
     return result;
 }
 

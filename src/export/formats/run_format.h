@@ -9,6 +9,28 @@
 
 namespace zk::exp {
 
+/// What a character style does to bold, italic or strike-out, as a reader of the styles part takes it: each "on" turns
+/// the property round, "off" switches it off, and a style's own setting comes after its base's.
+enum class Switch : std::uint8_t {
+    kNone,
+    kTurn,
+    kOn, ///< Off, then turned round.
+    kOff,
+};
+
+/// `first`, then `second`.
+Switch Then(Switch first, Switch second);
+
+/// The property after the switch.
+bool Switched(Switch switch_, bool on);
+
+/// What a character style, with or without its bases, does to the properties that switch on and off.
+struct RunSwitches {
+    Switch bold = Switch::kNone;
+    Switch italic = Switch::kNone;
+    Switch strikeOut = Switch::kNone;
+};
+
 struct RunFormat {
     FontIndex font = 0;
     bool rightToLeft = false;
@@ -21,9 +43,9 @@ struct RunFormat {
     Color color = 0;
     Color background = 0;
 
-    /// This format under a character style that sets the properties of `mask`. Where the style switches bold, italic
-    /// or strike-out on, it turns this format's round, as a reader applies a character style to a run.
-    RunFormat With(const RunFormat& style, Flags<HostRunProperty> mask) const;
+    /// This format under a character style that sets the properties of `mask` and switches bold, italic and
+    /// strike-out as `switches` say, as a reader applies a character style to a run.
+    RunFormat With(const RunFormat& style, Flags<HostRunProperty> mask, const RunSwitches& switches) const;
 };
 
 RunFormat MakeRunFormat(const HostFont& font, FontIndex index, std::int16_t baselineOffset, Color color,

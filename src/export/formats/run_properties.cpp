@@ -88,6 +88,20 @@ void WriteDifferences(CQevDomNode rPr, const Comparison& format, const FontList&
         WriteSwitch(rPr, w::rtl, own.rightToLeft);
 }
 
+/// A character style says of bold, italic and strike-out only what its bases do not already do.
+Flags<HostRunProperty> OwnProperties(const StyleEntry& style)
+{
+    Flags<HostRunProperty> mask = style.record.runMask;
+    const auto keep = [&](HostRunProperty property, Switch RunSwitches::*member) {
+        if (style.ownSwitches.*member == Switch::kNone)
+            mask.Clear(property);
+    };
+    keep(kBold, &RunSwitches::bold);
+    keep(kItalic, &RunSwitches::italic);
+    keep(kStrikeOut, &RunSwitches::strikeOut);
+    return mask;
+}
+
 void WriteLanguage(CQevDomNode rPr, std::u16string_view tag)
 {
     if (!tag.empty())
@@ -105,7 +119,8 @@ void RunPropertiesWriter::WriteRunProperties(CQevDomNode rPr, const RunState& ru
         comparison.base = &base;
         comparison.baseIsWhole = paragraphStyle->IsParagraphStyle() || run.characterStyle;
         if (run.characterStyle) {
-            base = base.With(run.characterStyle->runFormat, run.characterStyle->record.runMask);
+            base = base.With(run.characterStyle->runFormat, run.characterStyle->record.runMask,
+                             run.characterStyle->switches);
             WriteValue(rPr, w::rStyle, run.characterStyle->id);
         }
     }
@@ -120,7 +135,7 @@ void RunPropertiesWriter::WriteStyleRunProperties(CQevDomNode rPr, const StyleEn
                      {.own = style.runFormat,
                       .base = style.base ? &style.base->runFormat : nullptr,
                       .baseIsWhole = style.base && style.base->IsParagraphStyle(),
-                      .mask = style.IsParagraphStyle() ? kAll : style.record.runMask,
+                      .mask = style.IsParagraphStyle() ? kAll : OwnProperties(style),
                       .forBothScripts = true},
                      fonts_);
     if (!style.base)

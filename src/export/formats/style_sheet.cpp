@@ -9,6 +9,15 @@ namespace {
 
 constexpr std::u16string_view kNormal = u"Normal";
 
+/// What a style says of bold, italic or strike-out, which it has `on` in the host, after what its bases do. Where they
+/// already give that, it says nothing, since another "on" would turn the property back.
+Switch OwnSwitch(Switch inherited, bool isSet, bool on)
+{
+    if (!isSet || (inherited != Switch::kNone && Switched(inherited, false) == on))
+        return Switch::kNone;
+    return on ? Switch::kTurn : Switch::kOff;
+}
+
 /// The id "Normal" is kept for a paragraph style.
 bool MayUseNameAsId(const StyleEntry& entry)
 {
@@ -25,6 +34,7 @@ StyleSheet::StyleSheet(const std::optional<CDocData>& docData)
     AssignIds();
     AssignBases();
     BreakBaseCycles();
+    AssignSwitches();
 }
 
 void StyleSheet::BuildStyleEntries(const CDocData& docData)
@@ -92,6 +102,38 @@ void StyleSheet::BreakBaseCycles()
             index = next;
         }
     }
+}
+
+/// A base is settled before the styles based on it; the chain is followed without recursion, as it may be long.
+void StyleSheet::AssignSwitches()
+{
+    std::vector<bool> isSettled(entries_.size());
+    std::vector<StyleEntry*> chain;
+    for (StyleEntry& entry : entries_) {
+        for (StyleEntry* style = &entry; style && !isSettled[IndexOf(*style)];
+             style = style->base ? &entries_[IndexOf(*style->base)] : nullptr) {
+            chain.push_back(style);
+            isSettled[IndexOf(*style)] = true;
+        }
+        for (; !chain.empty(); chain.pop_back())
+            AssignSwitches(*chain.back());
+    }
+}
+
+void StyleSheet::AssignSwitches(StyleEntry& style)
+{
+    if (style.IsParagraphStyle())
+        return;
+    const RunSwitches inherited = style.base ? style.base->switches : RunSwitches();
+    const HostFont& font = style.record.font;
+    const Flags<HostRunProperty> mask = style.record.runMask;
+    const auto assign = [&](Switch RunSwitches::*member, HostRunProperty property, bool on) {
+        style.ownSwitches.*member = OwnSwitch(inherited.*member, mask.Has(property), on);
+        style.switches.*member = Then(inherited.*member, style.ownSwitches.*member);
+    };
+    assign(&RunSwitches::bold, HostRunProperty::kBold, font.weight == kBoldWeight);
+    assign(&RunSwitches::italic, HostRunProperty::kItalic, font.italic != 0);
+    assign(&RunSwitches::strikeOut, HostRunProperty::kStrikeOut, font.strikeOut != 0);
 }
 
 } // namespace zk::exp

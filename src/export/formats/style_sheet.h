@@ -18,6 +18,8 @@ struct StyleEntry {
     std::u16string id;                ///< Unique, and never empty.
     const StyleEntry* base = nullptr; ///< Of the same kind; following the bases always comes to an end.
     RunFormat runFormat;              ///< Set when the styles part is written.
+    RunSwitches ownSwitches;          ///< Of a character style: what its own `w:rPr` says.
+    RunSwitches switches;             ///< Of a character style: what it does together with its bases.
 
     bool IsParagraphStyle() const { return record.kind == HostStyleKind::kParagraph; }
 };
@@ -42,6 +44,8 @@ private:
     void AssignIds();
     void AssignBases();
     void BreakBaseCycles();
+    void AssignSwitches();
+    void AssignSwitches(StyleEntry& style);
 
     std::vector<StyleEntry> entries_;
 };

@@ -68,11 +68,23 @@ TEST(Uri, DotSegments)
     }
 }
 
-TEST(Uri, PercentDecodingGoesByByteAndOnce)
+TEST(Uri, PercentEscapesDecodeOnceAsUtf8WhereTheySpellIt)
 {
-    std::u16string text = u"%2f%C3%A4%2541%zz%4";
-    PercentDecode(text);
-    EXPECT_EQ(text, u"/Ã¤%41%zz%4");
+    const std::pair<std::u16string, std::u16string_view> kCases[] = {
+        {u"%2f%C3%A4%2541%zz%4", u"/ä%41%zz%4"},
+        {u"Caf%c3%a9", u"Café"},
+        {u"%E2%82%AC%F0%9F%98%80", u"€\U0001F600"},
+        // Bytes that are not UTF-8 stand for themselves.
+        {u"%E9t%E9", u"été"},
+        {u"%A9%C3", u"©Ã"},
+        {u"%C3%41%C3A9%C3é", u"ÃAÃA9Ãé"},
+        {u"%C0%AF%ED%A0%80", u"À¯í\u00A0\u0080"},
+        {u"%F4%90%80%80%E2%82", u"ô\u0090\u0080\u0080â\u0082"},
+    };
+    for (auto [text, expected] : kCases) {
+        PercentDecode(text);
+        EXPECT_EQ(text, expected);
+    }
 }
 
 } // namespace

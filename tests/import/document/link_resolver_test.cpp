@@ -43,6 +43,7 @@ TEST(LinkTargets, AreResolvedAgainstTheBaseAndTheDocumentsFolder)
         {u"", u"", u"folder/a%20b.doc", u"folder\\a b.doc"},
         {u"", u"", u"http://host/a?q#f", u"http://host/a?q#f"},
         {u"", u"", u"file:///C:/a%2520b/c.doc", u"C:\\a%20b\\c.doc"},
+        {u"", u"", u"file:///C:/Caf%C3%A9/%E9t%E9.doc", u"C:\\Café\\été.doc"},
         {u"", u"", u"\\\\server\\share\\a.doc", u"\\\\server\\share\\a.doc"},
         {u"http://host/x/y/", u"", u"../a.htm?q#f", u"http://host/x/a.htm?q#f"},
         {u"http://host/x/", u"", u"/a.htm", u"http://host/a.htm"},

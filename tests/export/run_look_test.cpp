@@ -1,0 +1,266 @@
+// Bold, italic and strike-out of runs under paragraph styles, character styles and direct formatting, worked out from
+// the package as a reader of it does, before and after round trips.
+#include "core/text/utf8.h"
+#include "package/xml/names.h"
+#include "support/export.h"
+
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace zk::test {
+namespace {
+
+enum Property : std::size_t { kBold, kComplexBold, kItalic, kComplexItalic, kStrike, kRightToLeft, kComplex, kCount };
+
+constexpr std::pair<NameToken, Property> kPropertyNames[] = {
+    {w::b, kBold},        {w::bCs, kComplexBold}, {w::i, kItalic},   {w::iCs, kComplexItalic},
+    {w::strike, kStrike}, {w::rtl, kRightToLeft}, {w::cs, kComplex},
+};
+
+struct Setting {
+    Property property;
+    bool on;
+};
+
+bool IsOn(XmlElement element)
+{
+    const std::u16string_view value = element.FindAttribute(w::val).value_or(u"on");
+    return value != u"0" && value != u"false" && value != u"off";
+}
+
+std::vector<Setting> SettingsIn(std::optional<XmlElement> rPr)
+{
+    std::vector<Setting> settings;
+    if (!rPr)
+        return settings;
+    for (const XmlElement child : rPr->Children()) {
+        for (const auto& [name, property] : kPropertyNames) {
+            if (child.Name() == name)
+                settings.push_back({property, IsOn(child)});
+        }
+    }
+    return settings;
+}
+
+/// In a style, "on" turns bold, italic and strike-out round and "off" switches them off. Direct formatting sets them.
+void Apply(const std::vector<Setting>& settings, std::bitset<kCount>& properties, bool isStyle)
+{
+    for (const auto [property, on] : settings)
+        properties[property] = isStyle && on && property < kRightToLeft ? !properties[property] : on;
+}
+
+/// Reads the styles part and the paragraphs of a package.
+class LookReader {
+public:
+    explicit LookReader(const XmlPackage& package) : styles_(package.Part("word/styles.xml"))
+    {
+        const XmlElement root = styles_.Root();
+        for (const XmlElement element : root.Children()) {
+            if (element.Name() == w::docDefaults) {
+                if (const auto run = element.FindChild(LocalName::rPrDefault))
+                    Apply(SettingsIn(run->FindChild(LocalName::rPr)), defaults_, false);
+                continue;
+            }
+            if (element.Name() != w::style)
+                continue;
+            const std::u16string id(element.FindAttribute(w::styleId).value_or(u""));
+            Style& style = stylesById_[id];
+            style.type = element.FindAttribute(w::type).value_or(u"paragraph");
+            if (const auto basedOn = element.FindChild(LocalName::basedOn))
+                style.basedOn = basedOn->FindAttribute(w::val).value_or(u"");
+            style.own = SettingsIn(element.FindChild(LocalName::rPr));
+            if (style.type == u"paragraph" && element.FindAttribute(w::default_))
+                defaultStyle_ = id;
+        }
+        const Xml document = package.Document();
+        for (const XmlElement paragraph : Paragraphs(document.Root()))
+            ReadParagraph(paragraph);
+    }
+
+    /// The look of the runs of each paragraph, by its text: "BIS" for bold, italic and struck out, "-" for each that
+    /// it is not, and "mixed" where its runs differ.
+    const std::map<std::string, std::string>& Looks() const { return looks_; }
+
+private:
+    struct Style {
+        std::u16string_view type;
+        std::u16string_view basedOn;
+        std::vector<Setting> own;
+    };
+
+    static std::vector<XmlElement> Paragraphs(XmlElement root)
+    {
+        std::vector<XmlElement> paragraphs;
+        for (const XmlElement body : root.Children()) {
+            for (const XmlElement child : body.Children()) {
+                if (child.Name() == w::p)
+                    paragraphs.push_back(child);
+            }
+        }
+        return paragraphs;
+    }
+
+    /// Its bases' settings come first.
+    std::vector<Setting> StyleSettings(std::u16string_view id, std::u16string_view type = {}) const
+    {
+        const auto style = stylesById_.find(std::u16string(id));
+        if (style == stylesById_.end() || (!type.empty() && style->second.type != type))
+            return {};
+        std::vector<Setting> settings = StyleSettings(style->second.basedOn, style->second.type);
+        settings.insert(settings.end(), style->second.own.begin(), style->second.own.end());
+        return settings;
+    }
+
+    static std::optional<std::u16string_view> StyleOf(XmlElement element, LocalName properties, LocalName styleName)
+    {
+        if (const auto pr = element.FindChild(properties)) {
+            if (const auto style = pr->FindChild(styleName))
+                return style->FindAttribute(w::val);
+        }
+        return std::nullopt;
+    }
+
+    void ReadParagraph(XmlElement paragraph)
+    {
+        std::bitset<kCount> base = defaults_;
+        Apply(StyleSettings(StyleOf(paragraph, LocalName::pPr, LocalName::pStyle).value_or(defaultStyle_)), base, true);
+        std::string text;
+        std::string look;
+        for (const XmlElement run : paragraph.Children()) {
+            if (run.Name() != w::r || !run.FindChild(LocalName::t))
+                continue;
+            std::bitset<kCount> properties = base;
+            if (const auto style = StyleOf(run, LocalName::rPr, LocalName::rStyle))
+                Apply(StyleSettings(*style), properties, true);
+            Apply(SettingsIn(run.FindChild(LocalName::rPr)), properties, false);
+            const bool complex = properties[kRightToLeft] || properties[kComplex];
+            const std::string runLook = {properties[complex ? kComplexBold : kBold] ? 'B' : '-',
+                                         properties[complex ? kComplexItalic : kItalic] ? 'I' : '-',
+                                         properties[kStrike] ? 'S' : '-'};
+            look = look.empty() || look == runLook ? runLook : "mixed";
+            text += ToUtf8(run.FindChild(LocalName::t)->Text());
+        }
+        looks_[text] = look;
+    }
+
+    Xml styles_;
+    std::map<std::u16string, Style> stylesById_;
+    std::u16string defaultStyle_ = u"Normal";
+    std::bitset<kCount> defaults_;
+    std::map<std::string, std::string> looks_;
+};
+
+std::map<std::string, std::string> LooksOf(ByteSpan package)
+{
+    return LookReader(XmlPackage(package)).Looks();
+}
+
+TEST(RoundTrip, RunsKeepTheirBoldItalicAndStrikeUnderTheirStyles)
+{
+    const std::pair<const char*, const char*> paragraphStyles[] = {
+        {"Normal", ""}, {"Heading3", "Heading3"}, {"Heading3Big", "Heading3Big"}, {"Heading3Again", "Heading3Again"}};
+    const std::pair<const char*, const char*> characterStyles[] = {
+        {"plain", ""},
+        {"Strong", "Strong"},
+        {"StrongRed", "StrongRed"},
+        {"Slanted", "Slanted"},
+        {"Unset", "Unset"},
+        {"Complex", "Complex"},
+        // Styles that set bold themselves over a base that sets it too.
+        {"StrongAgain", "StrongAgain"},
+        {"UnsetThenBold", "UnsetThenBold"}};
+    const std::pair<const char*, const char*> direct[] = {
+        {"none", ""},
+        {"b", "<w:b/>"},
+        {"b0", "<w:b w:val='0'/>"},
+        {"bfalse", "<w:b w:val='false'/>"},
+        {"boff", "<w:b w:val='off'/>"},
+        {"i+strike", "<w:i/><w:strike/>"},
+        {"i0+strikefalse", "<w:i w:val='0'/><w:strike w:val='false'/>"},
+        {"ioff+strike0", "<w:i w:val='off'/><w:strike w:val='0'/>"},
+        {"bCs+iCs+rtl", "<w:bCs/><w:iCs/><w:rtl/>"},
+        {"b+bCs0", "<w:b/><w:bCs w:val='0'/>"},
+    };
+    std::string body;
+    for (const auto& [paragraphName, paragraphStyle] : paragraphStyles) {
+        for (const auto& [characterName, characterStyle] : characterStyles) {
+            for (const auto& [directName, properties] : direct) {
+                const std::string style =
+                    *characterStyle ? "<w:rStyle w:val='" + std::string(characterStyle) + "'/>" : "";
+                const std::string text = std::string(paragraphName) + " " + characterName + " " + directName;
+                body += ParagraphXml(RunXml(text, style + properties),
+                                     *paragraphStyle ? "<w:pStyle w:val='" + std::string(paragraphStyle) + "'/>" : "");
+            }
+        }
+    }
+    Docx docx(body);
+    docx.Styles("<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/></w:style>"
+                "<w:style w:type='paragraph' w:styleId='Heading3'><w:name w:val='heading 3'/>"
+                "<w:basedOn w:val='Normal'/><w:rPr><w:b/></w:rPr></w:style>"
+                "<w:style w:type='paragraph' w:styleId='Heading3Big'><w:name w:val='Heading3Big'/>"
+                "<w:basedOn w:val='Heading3'/><w:rPr><w:sz w:val='32'/></w:rPr></w:style>"
+                "<w:style w:type='paragraph' w:styleId='Heading3Again'><w:name w:val='Heading3Again'/>"
+                "<w:basedOn w:val='Heading3'/><w:rPr><w:b/></w:rPr></w:style>"
+                "<w:style w:type='character' w:styleId='Strong'><w:name w:val='Strong'/><w:rPr><w:b/></w:rPr>"
+                "</w:style>"
+                "<w:style w:type='character' w:styleId='StrongRed'><w:name w:val='StrongRed'/>"
+                "<w:basedOn w:val='Strong'/><w:rPr><w:color w:val='FF0000'/></w:rPr></w:style>"
+                "<w:style w:type='character' w:styleId='Slanted'><w:name w:val='Slanted'/>"
+                "<w:rPr><w:i/><w:iCs/><w:strike/></w:rPr></w:style>"
+                "<w:style w:type='character' w:styleId='Unset'><w:name w:val='Unset'/>"
+                "<w:rPr><w:b w:val='0'/><w:i w:val='false'/></w:rPr></w:style>"
+                "<w:style w:type='character' w:styleId='Complex'><w:name w:val='Complex'/>"
+                "<w:rPr><w:bCs/><w:iCs/></w:rPr></w:style>"
+                "<w:style w:type='character' w:styleId='StrongAgain'><w:name w:val='StrongAgain'/>"
+                "<w:basedOn w:val='Strong'/><w:rPr><w:b/></w:rPr></w:style>"
+                "<w:style w:type='character' w:styleId='UnsetThenBold'><w:name w:val='UnsetThenBold'/>"
+                "<w:basedOn w:val='Unset'/><w:rPr><w:b/></w:rPr></w:style>");
+
+    const ByteBlock input = docx.Build();
+    const std::map<std::string, std::string> expected = LooksOf(input);
+    ASSERT_EQ(expected.size(), std::size(paragraphStyles) * std::size(characterStyles) * std::size(direct));
+    // The rules as the reader above applies them.
+    EXPECT_EQ(expected.at("Heading3 StrongRed b0"), "---");
+    EXPECT_EQ(expected.at("Heading3 Strong none"), "---");
+    EXPECT_EQ(expected.at("Heading3Big StrongRed none"), "---");
+    EXPECT_EQ(expected.at("Heading3Again plain none"), "---");
+    EXPECT_EQ(expected.at("Normal StrongRed none"), "B--");
+    EXPECT_EQ(expected.at("Heading3 Slanted i0+strikefalse"), "B--");
+    EXPECT_EQ(expected.at("Heading3 Unset none"), "---");
+    EXPECT_EQ(expected.at("Normal Complex bCs+iCs+rtl"), "BI-");
+    EXPECT_EQ(expected.at("Heading3 plain bCs+iCs+rtl"), "BI-");
+    EXPECT_EQ(expected.at("Heading3 Complex none"), "B--");
+    EXPECT_EQ(expected.at("Heading3 StrongAgain none"), "B--");
+    EXPECT_EQ(expected.at("Normal StrongAgain none"), "---");
+    EXPECT_EQ(expected.at("Heading3 UnsetThenBold b0"), "---");
+    EXPECT_EQ(expected.at("Heading3 UnsetThenBold none"), "B--");
+    EXPECT_EQ(expected.at("Normal UnsetThenBold none"), "B--");
+
+    ByteBlock package = input;
+    std::string firstStyles;
+    for (const int trip : {1, 2}) {
+        package = RoundTripBytes(package);
+        if (trip == 1)
+            firstStyles = XmlPackage(package).Part("word/styles.xml").Markup("//w:style");
+        const std::map<std::string, std::string> looks = LooksOf(package);
+        std::string changes;
+        for (const auto& [text, look] : expected) {
+            const std::string now = looks.contains(text) ? looks.at(text) : "lost";
+            if (now != look)
+                changes += text + ": " + look + " became " + now + "\n";
+        }
+        EXPECT_EQ(changes, "") << "after trip " << trip;
+        // A style that sets no bold of its own gets none.
+        EXPECT_FALSE(XmlPackage(package).Part("word/styles.xml").Has("//w:style[@w:styleId='StrongRed']/w:rPr/w:b"))
+            << trip;
+    }
+    // The second trip writes the styles of the first.
+    EXPECT_EQ(XmlPackage(package).Part("word/styles.xml").Markup("//w:style"), firstStyles);
+}
+
+} // namespace
+} // namespace zk::test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zk::test {
 namespace {
 
@@ -235,6 +237,13 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         // After the bookmark's marker the box covers a space in the host, which stays out of its code.
         {x + BookmarkXml(1, "b", box + y), "x(1{}y1)"},
         {x + BookmarkXml(1, "b", box), "x(1{}1)"},
+        // A field that takes no characters stays on its side of every edge beside it.
+        {permission(1, x + box), "(1x{}1)"},
+        {box + permission(1, x), "{}(1x1)"},
+        {x + permission(1, box) + permission(2, box), "x(1{}1)(2{}2)"},
+        {x + permission(1, namedBox("A1")) + permission(2, namedBox("A2")), "x(1(3{}3)1)(2(4{}4)2)"},
+        {BookmarkXml(1, "b", x + box), "(1x{}1)"},
+        {box + BookmarkXml(1, "b", x), "{}(1x1)"},
         // The second box's bookmark cannot have a marker, and would become a range that begins before the first box.
         {x + namedBox("C1") + namedBox("C2"), "x(1{}1)(2{}2)"},
     };
@@ -246,11 +255,48 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         }
     }
 
-    // The bookmark of a form field's name stays inside the permission, and so does the range that it then becomes.
+    // The bookmark of a form field's name stays inside the permission. It only repeats the field's name, so the
+    // second trip writes it as the first did.
     const std::string named = FieldXml("FORMTEXT", RunXml("t"), "<w:name w:val='T'/><w:textInput/>");
     const ByteBlock once = RoundTripBytes(Docx(ParagraphXml(x + permission(1, named))).Build());
     EXPECT_EQ(Marks(XmlPackage(once).Document()), "x(1(2{|t}2)1)");
-    EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), "x(2(1{|t}1)2)");
+    EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), "x(1(2{|t}2)1)");
+}
+
+TEST(MarkExport, SideBySideBoxesStayInTheirEditorsRanges)
+{
+    // Each row of a form has a box for Ann and one for Bob. Enough rows to fill several blocks.
+    const auto permission = [](int id, const std::string& editor, const std::string& content) {
+        const std::string number = "w:id='" + std::to_string(id) + "'";
+        return "<w:permStart " + number + " w:ed='" + editor + "'/>" + content + "<w:permEnd " + number + "/>";
+    };
+    constexpr int kRows = 3000;
+    const std::string box = FieldXml("FORMCHECKBOX", "", "<w:checkBox/>");
+    std::string body;
+    for (int row = 0; row < kRows; ++row)
+        body += ParagraphXml(RunXml("Row " + std::to_string(row) + ": ") + permission(2 * row, "Ann", box) +
+                             permission(2 * row + 1, "Bob", box));
+
+    std::string expected;
+    for (int row = 0; row < kRows; ++row)
+        expected += "[Ann{}][Bob{}]";
+    ByteBlock trip = Docx(body).Build();
+    for (int count = 1; count <= 2; ++count) {
+        trip = RoundTripBytes(trip);
+        std::string found;
+        const std::function<void(XmlElement)> walk = [&found, &walk](XmlElement element) {
+            if (element.Name() == w::permStart)
+                found += "[" + ToUtf8(element.FindAttribute(w::ed).value_or(u""));
+            else if (element.Name() == w::permEnd)
+                found += "]";
+            else if (element.Name() == w::fldChar && element.FindAttribute(w::fldCharType) != u"separate")
+                found += element.FindAttribute(w::fldCharType) == u"begin" ? "{" : "}";
+            for (const XmlElement child : element.Children())
+                walk(child);
+        };
+        walk(XmlPackage(trip).Document().Root());
+        EXPECT_EQ(found, expected) << "after " << count;
+    }
 }
 
 TEST(MarkExport, MarksSurviveARoundTrip)

@@ -124,30 +124,51 @@ TEST(BookmarkExport, NamesAreUniqueAsTheyAreWritten)
 
     const Xml document = Export(stream).Document();
     EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"),
-              (Texts{"n", "qzbm_1_n", "qzbm_2_", "qzbm_3_n", "f", "qzbm_5_qzbm_4_f", "qzbm_7_qzbm_6_"}));
-    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"f", "qzbm_4_f", "f", "qzbm_6_"}));
+              (Texts{"n", "qzbm_1_n", "qzbm_2_", "qzbm_3_n", "f", "qzbm_4_qzbm_4_f", "qzbm_5_qzbm_5_"}));
+    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"f", "qzbm_4_f", "f", "qzbm_5_"}));
 }
 
-TEST(BookmarkExport, AFormFieldTakesTheNameWrittenForTheBookmarkOfItsName)
+TEST(BookmarkExport, FormFieldNamesStayDistinctOverTrips)
 {
-    // The bookmark "a\x01" cannot be written as "a", which the bookmark "a" has: the field of its name follows it.
-    StreamBuilder stream;
-    HostBlock& block = stream.AddBlock(u"abcdef");
-    block.editableRanges =
-        MakeRanges(RangeKind::kBookmark, block.strings, {{0, 1, u"a"}, {2, 3, u"a\x01"}, {3, 4, u"\x02"}});
-    std::uint16_t position = 5;
-    for (const std::u16string name : {u"a\x01", u"a", u"\x02"}) {
-        std::u16string data(u"FORMCHECKBOX\0", 13);
-        AppendFormFieldData(data, FieldType::kFormCheckBox, {.name = name});
-        HostRun& run = SplitRun(block, position++, 0);
-        run.fieldId = Narrow<std::uint16_t>(block.fields.size() + 1);
-        run.fieldKind = FieldKind::kKept;
-        block.fields.push_back({run.fieldId, FieldKind::kKept, 0, data + u'\0'});
-    }
+    // Check boxes of these names behind bookmarks of those names. A field reads back under the name written for it,
+    // and its bookmark without the made-up prefix, so the two must agree, and the next trip must write them again.
+    struct Case {
+        std::vector<Range> bookmarks;
+        std::vector<std::u16string> fields;
+        Texts bookmarkNames;
+        Texts fieldNames;
+    };
+    const Case cases[] = {
+        {{}, {u"a\x01", u"a"}, {"a", "qzbm_1_qzbm_1_a"}, {"a", "qzbm_1_a"}},
+        // A field goes by the name of a bookmark of its name only where that reads back as it is written.
+        {{{0, 1, u"a"}, {2, 3, u"a\x01"}, {3, 4, u"\x02"}},
+         {u"a\x01", u"a", u"\x02"},
+         {"a", "qzbm_1_a", "qzbm_2_", "qzbm_3_qzbm_3_a", "qzbm_4_qzbm_4_"},
+         {"qzbm_3_a", "a", "qzbm_4_"}},
+        {{{4, 5, u"qzbm_1_a"}}, {u"qzbm_1_a"}, {"qzbm_1_qzbm_1_a", "qzbm_2_qzbm_1_a"}, {"qzbm_1_a"}},
+    };
+    for (const auto& [bookmarks, fields, bookmarkNames, fieldNames] : cases) {
+        StreamBuilder stream;
+        HostBlock& block = stream.AddBlock(u"abcdef");
+        block.editableRanges = MakeRanges(RangeKind::kBookmark, block.strings, bookmarks);
+        std::uint16_t position = 5;
+        for (const std::u16string& name : fields) {
+            std::u16string data(u"FORMCHECKBOX\0", 13);
+            AppendFormFieldData(data, FieldType::kFormCheckBox, {.name = name});
+            HostRun& run = SplitRun(block, position++, 0);
+            run.fieldId = Narrow<std::uint16_t>(block.fields.size() + 1);
+            run.fieldKind = FieldKind::kKept;
+            block.fields.push_back({run.fieldId, FieldKind::kKept, 0, data + u'\0'});
+        }
 
-    const Xml document = Export(stream).Document();
-    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "qzbm_1_a", "qzbm_2_"}));
-    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"qzbm_1_a", "a", "qzbm_2_"}));
+        ExportResult trip = RunExport(stream.Build());
+        for (int count = 1; count <= 3; ++count) {
+            const Xml document = XmlPackage(trip.package).Document();
+            EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), bookmarkNames) << ToUtf8(fields[0]) << count;
+            EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), fieldNames) << ToUtf8(fields[0]) << count;
+            trip.package = RoundTripBytes(trip.package);
+        }
+    }
 }
 
 TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)

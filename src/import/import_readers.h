@@ -114,7 +114,7 @@ struct ImportReaders {
     FieldInterpreter interpreter{options, keptFields, builder, hostFields, hyperlinks, pageFields, fontList, fonts};
     FieldReader fields{sax, keptFields, hostFields, interpreter, pageFields, fonts, runs, content};
     BookmarkReader bookmarks{sax, options, story, builder, hostFields};
-    PermissionReader permissions{sax, builder, document.editors};
+    PermissionReader permissions{sax, builder, hostFields, document.editors};
     TableReader tables{sax,          story,   outlines,    settings, theme,   styles,
                        styleApplier, formats, formatMaker, builder,  content, document.budget};
 

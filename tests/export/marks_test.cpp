@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zk::test {
 namespace {
 
@@ -122,30 +124,51 @@ TEST(BookmarkExport, NamesAreUniqueAsTheyAreWritten)
 
     const Xml document = Export(stream).Document();
     EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"),
-              (Texts{"n", "qzbm_1_n", "qzbm_2_", "qzbm_3_n", "f", "qzbm_5_qzbm_4_f", "qzbm_7_qzbm_6_"}));
-    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"f", "qzbm_4_f", "f", "qzbm_6_"}));
+              (Texts{"n", "qzbm_1_n", "qzbm_2_", "qzbm_3_n", "f", "qzbm_4_qzbm_4_f", "qzbm_5_qzbm_5_"}));
+    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"f", "qzbm_4_f", "f", "qzbm_5_"}));
 }
 
-TEST(BookmarkExport, AFormFieldTakesTheNameWrittenForTheBookmarkOfItsName)
+TEST(BookmarkExport, FormFieldNamesStayDistinctOverTrips)
 {
-    // The bookmark "a\x01" cannot be written as "a", which the bookmark "a" has: the field of its name follows it.
-    StreamBuilder stream;
-    HostBlock& block = stream.AddBlock(u"abcdef");
-    block.editableRanges =
-        MakeRanges(RangeKind::kBookmark, block.strings, {{0, 1, u"a"}, {2, 3, u"a\x01"}, {3, 4, u"\x02"}});
-    std::uint16_t position = 5;
-    for (const std::u16string name : {u"a\x01", u"a", u"\x02"}) {
-        std::u16string data(u"FORMCHECKBOX\0", 13);
-        AppendFormFieldData(data, FieldType::kFormCheckBox, {.name = name});
-        HostRun& run = SplitRun(block, position++, 0);
-        run.fieldId = Narrow<std::uint16_t>(block.fields.size() + 1);
-        run.fieldKind = FieldKind::kKept;
-        block.fields.push_back({run.fieldId, FieldKind::kKept, 0, data + u'\0'});
-    }
+    // Check boxes of these names behind bookmarks of those names. A field reads back under the name written for it,
+    // and its bookmark without the made-up prefix, so the two must agree, and the next trip must write them again.
+    struct Case {
+        std::vector<Range> bookmarks;
+        std::vector<std::u16string> fields;
+        Texts bookmarkNames;
+        Texts fieldNames;
+    };
+    const Case cases[] = {
+        {{}, {u"a\x01", u"a"}, {"a", "qzbm_1_qzbm_1_a"}, {"a", "qzbm_1_a"}},
+        // A field goes by the name of a bookmark of its name only where that reads back as it is written.
+        {{{0, 1, u"a"}, {2, 3, u"a\x01"}, {3, 4, u"\x02"}},
+         {u"a\x01", u"a", u"\x02"},
+         {"a", "qzbm_1_a", "qzbm_2_", "qzbm_3_qzbm_3_a", "qzbm_4_qzbm_4_"},
+         {"qzbm_3_a", "a", "qzbm_4_"}},
+        {{{4, 5, u"qzbm_1_a"}}, {u"qzbm_1_a"}, {"qzbm_1_qzbm_1_a", "qzbm_2_qzbm_1_a"}, {"qzbm_1_a"}},
+    };
+    for (const auto& [bookmarks, fields, bookmarkNames, fieldNames] : cases) {
+        StreamBuilder stream;
+        HostBlock& block = stream.AddBlock(u"abcdef");
+        block.editableRanges = MakeRanges(RangeKind::kBookmark, block.strings, bookmarks);
+        std::uint16_t position = 5;
+        for (const std::u16string& name : fields) {
+            std::u16string data(u"FORMCHECKBOX\0", 13);
+            AppendFormFieldData(data, FieldType::kFormCheckBox, {.name = name});
+            HostRun& run = SplitRun(block, position++, 0);
+            run.fieldId = Narrow<std::uint16_t>(block.fields.size() + 1);
+            run.fieldKind = FieldKind::kKept;
+            block.fields.push_back({run.fieldId, FieldKind::kKept, 0, data + u'\0'});
+        }
 
-    const Xml document = Export(stream).Document();
-    EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), (Texts{"a", "qzbm_1_a", "qzbm_2_"}));
-    EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), (Texts{"qzbm_1_a", "a", "qzbm_2_"}));
+        ExportResult trip = RunExport(stream.Build());
+        for (int count = 1; count <= 3; ++count) {
+            const Xml document = XmlPackage(trip.package).Document();
+            EXPECT_EQ(document.Values("//w:bookmarkStart/@w:name"), bookmarkNames) << ToUtf8(fields[0]) << count;
+            EXPECT_EQ(document.Values("//w:ffData/w:name/@w:val"), fieldNames) << ToUtf8(fields[0]) << count;
+            trip.package = RoundTripBytes(trip.package);
+        }
+    }
 }
 
 TEST(BookmarkExport, AnEndBehindATableIsWrittenOutsideIt)
@@ -235,6 +258,13 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         // After the bookmark's marker the box covers a space in the host, which stays out of its code.
         {x + BookmarkXml(1, "b", box + y), "x(1{}y1)"},
         {x + BookmarkXml(1, "b", box), "x(1{}1)"},
+        // A field that takes no characters stays on its side of every edge beside it.
+        {permission(1, x + box), "(1x{}1)"},
+        {box + permission(1, x), "{}(1x1)"},
+        {x + permission(1, box) + permission(2, box), "x(1{}1)(2{}2)"},
+        {x + permission(1, namedBox("A1")) + permission(2, namedBox("A2")), "x(1(3{}3)1)(2(4{}4)2)"},
+        {BookmarkXml(1, "b", x + box), "(1x{}1)"},
+        {box + BookmarkXml(1, "b", x), "{}(1x1)"},
         // The second box's bookmark cannot have a marker, and would become a range that begins before the first box.
         {x + namedBox("C1") + namedBox("C2"), "x(1{}1)(2{}2)"},
     };
@@ -246,11 +276,48 @@ TEST(MarkExport, RangesStandOutsideTheFieldsThatBeginWhereTheyEndOrStart)
         }
     }
 
-    // The bookmark of a form field's name stays inside the permission, and so does the range that it then becomes.
+    // The bookmark of a form field's name stays inside the permission. It only repeats the field's name, so the
+    // second trip writes it as the first did.
     const std::string named = FieldXml("FORMTEXT", RunXml("t"), "<w:name w:val='T'/><w:textInput/>");
     const ByteBlock once = RoundTripBytes(Docx(ParagraphXml(x + permission(1, named))).Build());
     EXPECT_EQ(Marks(XmlPackage(once).Document()), "x(1(2{|t}2)1)");
-    EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), "x(2(1{|t}1)2)");
+    EXPECT_EQ(Marks(XmlPackage(RoundTripBytes(once)).Document()), "x(1(2{|t}2)1)");
+}
+
+TEST(MarkExport, SideBySideBoxesStayInTheirEditorsRanges)
+{
+    // Each row of a form has a box for Ann and one for Bob. Enough rows to fill several blocks.
+    const auto permission = [](int id, const std::string& editor, const std::string& content) {
+        const std::string number = "w:id='" + std::to_string(id) + "'";
+        return "<w:permStart " + number + " w:ed='" + editor + "'/>" + content + "<w:permEnd " + number + "/>";
+    };
+    constexpr int kRows = 3000;
+    const std::string box = FieldXml("FORMCHECKBOX", "", "<w:checkBox/>");
+    std::string body;
+    for (int row = 0; row < kRows; ++row)
+        body += ParagraphXml(RunXml("Row " + std::to_string(row) + ": ") + permission(2 * row, "Ann", box) +
+                             permission(2 * row + 1, "Bob", box));
+
+    std::string expected;
+    for (int row = 0; row < kRows; ++row)
+        expected += "[Ann{}][Bob{}]";
+    ByteBlock trip = Docx(body).Build();
+    for (int count = 1; count <= 2; ++count) {
+        trip = RoundTripBytes(trip);
+        std::string found;
+        const std::function<void(XmlElement)> walk = [&found, &walk](XmlElement element) {
+            if (element.Name() == w::permStart)
+                found += "[" + ToUtf8(element.FindAttribute(w::ed).value_or(u""));
+            else if (element.Name() == w::permEnd)
+                found += "]";
+            else if (element.Name() == w::fldChar && element.FindAttribute(w::fldCharType) != u"separate")
+                found += element.FindAttribute(w::fldCharType) == u"begin" ? "{" : "}";
+            for (const XmlElement child : element.Children())
+                walk(child);
+        };
+        walk(XmlPackage(trip).Document().Root());
+        EXPECT_EQ(found, expected) << "after " << count;
+    }
 }
 
 TEST(MarkExport, MarksSurviveARoundTrip)

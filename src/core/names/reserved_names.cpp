@@ -59,6 +59,11 @@ bool StripBookmarkPrefix(std::u16string& name)
     return StripCounterPrefix(name, kBookmarkPrefix);
 }
 
+bool HasBookmarkPrefix(std::u16string_view name)
+{
+    return MatchCounterPrefix(name, kBookmarkPrefix) != 0;
+}
+
 bool StripIdPrefix(std::u16string& name)
 {
     return StripCounterPrefix(name, kIdPrefix);
@@ -76,7 +81,7 @@ void AddIgnorePrefix(std::u16string& name)
 
 std::uint32_t MakeUniqueBookmarkName(std::u16string_view name, StringList& names, std::uint32_t& counter, bool force)
 {
-    if (name.empty() || MatchCounterPrefix(name, kBookmarkPrefix) != 0 || (force && names.Find(name) != 0))
+    if (name.empty() || HasBookmarkPrefix(name) || (force && names.Find(name) != 0))
         return AddNumbered(name, kBookmarkPrefix, names, counter);
     return names.FindOrAdd(name);
 }

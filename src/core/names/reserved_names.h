@@ -14,6 +14,7 @@ bool IsReservedBookmarkName(std::u16string_view name);
 
 /// Removes a leading "qzbm_<number>_"; false when there is none.
 bool StripBookmarkPrefix(std::u16string& name);
+bool HasBookmarkPrefix(std::u16string_view name);
 
 /// Removes a leading "_qz_id_<number>_"; false when there is none.
 bool StripIdPrefix(std::u16string& name);

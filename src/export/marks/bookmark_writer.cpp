@@ -56,8 +56,10 @@ BookmarkWriter::FormFieldBookmark BookmarkWriter::WriteFormFieldBookmark(CQevDom
 {
     ClaimedFieldName claimed = registry_.ClaimFormFieldName(name);
     FormFieldBookmark bookmark{std::move(claimed.written), std::nullopt};
-    if (claimed.needsBookmark)
-        bookmark.id = WriteBookmarkField(parent, bookmark.name);
+    if (claimed.bookmark) {
+        bookmark.id = registry_.NextId();
+        WriteBookmarkStart(parent, *bookmark.id, *claimed.bookmark);
+    }
     return bookmark;
 }
 

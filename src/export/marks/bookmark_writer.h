@@ -39,7 +39,7 @@ public:
     /// Starts the bookmark that a host field stands for, and returns the id to end it with.
     std::uint32_t WriteBookmarkField(CQevDomNode parent, std::u16string_view name);
 
-    /// The name of a form field as it is to be written, and the id with which to end the bookmark of that name that
+    /// The name of a form field as it is to be written, and the id with which to end the bookmark of its name that
     /// this starts; no id when the field has no name, or a bookmark of its name is written anyway.
     struct FormFieldBookmark {
         std::u16string name;

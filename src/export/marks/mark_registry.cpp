@@ -4,11 +4,15 @@
 
 namespace zk::exp {
 
+std::u16string MarkRegistry::MakeUnique(std::u16string_view name)
+{
+    return std::u16string(writtenNames_.GetAt(MakeUniqueBookmarkName(name, writtenNames_, madeUpNames_, true)));
+}
+
 std::u16string MarkRegistry::ClaimBookmarkName(std::u16string_view name)
 {
-    const std::uint32_t id = MakeUniqueBookmarkName(CarriedText(name), bookmarkNames_, madeUpNames_, true);
-    std::u16string written(bookmarkNames_.GetAt(id));
-    claimedNames_.emplace(name, written);
+    std::u16string written = MakeUnique(CarriedText(name));
+    bookmarkNames_.emplace(name, written);
     return written;
 }
 
@@ -17,25 +21,26 @@ ClaimedFieldName MarkRegistry::ClaimFormFieldName(std::u16string_view name)
     if (name.empty())
         return {};
     if (const auto found = formFieldNames_.find(name); found != formFieldNames_.end())
-        return {found->second, false};
+        return {found->second, std::nullopt};
 
-    // A field of a bookmark's name goes by the name written for the first bookmark of that name.
-    const auto bookmark = claimedNames_.find(name);
-    const bool hasBookmark = bookmark != claimedNames_.end();
-    ClaimedFieldName claimed{hasBookmark ? bookmark->second : CarriedText(name), !hasBookmark};
-    std::u16string& written = claimed.written;
-    const bool taken = bookmarkNames_.Find(written) != 0 || writtenFormFieldNames_.contains(written);
-    if (written.empty() || (claimed.needsBookmark && taken)) {
-        claimed.needsBookmark = true;
-        // The made-up name is taken as a bookmark's too, so the bookmark gets one more prefix, which the import takes
-        // off again to find the field's name.
-        const std::u16string carried = std::move(written);
-        do
-            written = bookmarkNames_.GetAt(MakeUniqueBookmarkName(carried, bookmarkNames_, madeUpNames_, true));
-        while (writtenFormFieldNames_.contains(written));
+    ClaimedFieldName claimed;
+    const auto bookmark = bookmarkNames_.find(name);
+    const std::u16string carried = CarriedText(name);
+    if (bookmark != bookmarkNames_.end() && !HasBookmarkPrefix(bookmark->second)) {
+        claimed.written = bookmark->second;
+    } else if (!carried.empty() && writtenNames_.Find(carried) == 0) {
+        claimed.written = carried;
+        claimed.bookmark = MakeUnique(carried); // The name itself, or with one more prefix when it has one already.
+        writtenNames_.FindOrAdd(carried);
+    } else {
+        // The next trip reads the made-up name as the field's own, and makes its bookmark's name with the number that
+        // this one took; so does this trip, or the numbers that follow would not come out the same.
+        const std::uint32_t madeUpBefore = madeUpNames_;
+        claimed.written = MakeUnique(carried);
+        madeUpNames_ = madeUpBefore;
+        claimed.bookmark = MakeUnique(claimed.written);
     }
-    formFieldNames_.emplace(name, written);
-    writtenFormFieldNames_.insert(written);
+    formFieldNames_.emplace(name, claimed.written);
     return claimed;
 }
 

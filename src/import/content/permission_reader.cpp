@@ -2,6 +2,7 @@
 
 #include "core/stream/string_list.h"
 #include "core/text/numbers.h"
+#include "import/fields/host_fields.h"
 #include "import/story/story_builder.h"
 #include "package/xml/names.h"
 #include "package/xml/sax_core.h"
@@ -31,6 +32,8 @@ void PermissionReader::ReadPermStart()
     std::optional<std::uint32_t> column;
     if (editor != 0 && firstColumn >= 0)
         column = static_cast<std::uint32_t>(firstColumn);
+    if (editor != 0 && !column)
+        hostFields_.KeepMarkBehindLastField();
     builder_.BeginRangePermission(*id, editor, column);
 }
 
@@ -43,8 +46,13 @@ std::uint32_t PermissionReader::ReadEditor()
 
 void PermissionReader::ReadPermEnd()
 {
-    if (const auto id = ReadNumber(sax_, w::id))
-        builder_.EndRangePermission(*id);
+    const auto id = ReadNumber(sax_, w::id);
+    if (!id)
+        return;
+    // A permission that began inside that field, after its begin, would take it in.
+    if (builder_.Permissions().FieldOpenedSince(*id))
+        hostFields_.KeepMarkBehindLastField();
+    builder_.EndRangePermission(*id);
 }
 
 } // namespace zk

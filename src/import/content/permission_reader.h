@@ -5,14 +5,15 @@
 
 namespace zk {
 
+class HostFields;
 class SaxCore;
 class StoryBuilder;
 class StringList;
 
 class PermissionReader {
 public:
-    PermissionReader(SaxCore& sax, StoryBuilder& builder, StringList& editors)
-        : sax_(sax), builder_(builder), editors_(editors)
+    PermissionReader(SaxCore& sax, StoryBuilder& builder, HostFields& hostFields, StringList& editors)
+        : sax_(sax), builder_(builder), hostFields_(hostFields), editors_(editors)
     {
     }
 
@@ -24,6 +25,7 @@ private:
 
     SaxCore& sax_;
     StoryBuilder& builder_;
+    HostFields& hostFields_;
     StringList& editors_;
 };
 

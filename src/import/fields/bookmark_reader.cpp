@@ -29,7 +29,10 @@ void BookmarkReader::OnBookmarkStart()
         (WantsRanges() && IsColumnBookmark()))
         return;
 
-    PendingBookmark bookmark{.name = std::u16string(name), .id = *id, .start = builder_.Length()};
+    if (ReachesHost())
+        hostFields_.KeepMarkBehindLastField();
+    PendingBookmark bookmark{
+        .name = std::u16string(name), .id = *id, .start = builder_.Length(), .openField = hostFields_.Current().id};
     StripBookmarkPrefix(bookmark.name);
     bookmark.field = AddMarker(bookmark.name);
     builder_.Bookmarks().Add(std::move(bookmark));
@@ -38,11 +41,21 @@ void BookmarkReader::OnBookmarkStart()
 void BookmarkReader::OnBookmarkEnd()
 {
     const auto id = ReadNumber(sax_, w::id);
-    if (!id)
+    const PendingBookmark* bookmark = id ? builder_.Bookmarks().Find(*id) : nullptr;
+    if (!bookmark)
         return;
+    // Only a range has an end that counts. The bookmark around a form field of its name only repeats that name.
+    const FieldId lastField = LastClosedField();
+    if (WantsRanges() && !(bookmark->formField != 0 && bookmark->formField == lastField))
+        hostFields_.KeepMarkBehindLastField(bookmark->openField);
+    builder_.Bookmarks().End(*id, builder_.Length(), lastField);
+}
+
+FieldId BookmarkReader::LastClosedField() const
+{
     const StoryRun* last = builder_.LastRun();
     const bool endsWithField = last && !builder_.HasPendingText() && !hostFields_.Current();
-    builder_.Bookmarks().End(*id, builder_.Length(), endsWithField ? last->format.field.id : 0);
+    return endsWithField ? last->format.field.id : 0;
 }
 
 void BookmarkReader::GiveUpPlace()
@@ -76,6 +89,11 @@ void BookmarkReader::FlushBookmarks()
 bool BookmarkReader::BecomesRange(const PendingBookmark& bookmark) const
 {
     return WantsRanges() && bookmark.end && (bookmark.end > bookmark.start || displaced_.contains(bookmark.field));
+}
+
+bool BookmarkReader::ReachesHost() const
+{
+    return options_.exchange.Has(ExchangeFlag::kLinksAndBookmarks) || WantsRanges();
 }
 
 bool BookmarkReader::WantsRanges() const

@@ -36,7 +36,11 @@ public:
 
 private:
     bool BecomesRange(const PendingBookmark& bookmark) const;
+    /// As a marker or as a range.
+    bool ReachesHost() const;
     bool WantsRanges() const;
+    /// The field that the story ends with, closed; 0 for none.
+    FieldId LastClosedField() const;
     bool IsColumnBookmark() const;
 
     /// 0 when the bookmark gets none.

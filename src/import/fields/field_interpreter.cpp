@@ -67,10 +67,17 @@ void FieldInterpreter::Keep(FieldStackEntry& field, std::u16string_view argument
 {
     if (!IsFormField(field.type))
         return Open(field, StoreFieldInstruction(field.type, arguments));
-    // The bookmark that stands around a form field only repeats its name, and would take the place of its marker.
-    builder_.RemoveBookmarkByName(formData.name);
     Open(field, StoreFormField(field.type, formData));
-    builder_.Bookmarks().NameFormField(formData.name, hostFields_.Current().id, builder_.Length());
+    // The bookmark that stands around a form field only repeats its name, and would take the place of its marker.
+    // Another one of its name may be anywhere when none begins here.
+    const std::vector<FieldId> markers =
+        builder_.Bookmarks().NameFormField(formData.name, hostFields_.Current().id, builder_.Length());
+    if (markers.empty())
+        builder_.RemoveBookmarkByName(formData.name);
+    for (const FieldId marker : markers) {
+        if (marker != 0)
+            builder_.RemoveField(marker, false);
+    }
 }
 
 void FieldInterpreter::Replace(FieldStackEntry& field, std::u16string_view arguments)

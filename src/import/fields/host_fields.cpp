@@ -32,8 +32,6 @@ void HostFields::CloseHostField(Flags<EmptyField> whenEmpty)
     const bool carried = last && last->format.field.id == id;
     if (!carried && !MarkEmptyField(whenEmpty))
         builder_.RemoveFieldRecord(id);
-    else
-        NoteFieldPlaced();
     runs_.SetOpenField({});
 }
 
@@ -63,20 +61,27 @@ FieldId HostFields::AddMarker(FieldRecord record)
     runs_.FlushRun();
     const FieldId id = OpenHostField(std::move(record));
     runs_.FlushFinalRun();
-    NoteFieldPlaced();
     runs_.SetOpenField({});
     return id;
-}
-
-void HostFields::NoteFieldPlaced()
-{
-    if (Current().kind != FieldKind::kBookmark)
-        builder_.Permissions().OnFieldClosed();
 }
 
 bool HostFields::EndsWithBookmark() const
 {
     return builder_.TrailingFieldRunKind() == FieldKind::kBookmark;
+}
+
+void HostFields::KeepMarkBehindLastField(FieldId beganInside)
+{
+    const StoryRun* last = builder_.LastRun();
+    if (!last || last->length != 0 || builder_.HasPendingText())
+        return;
+    const StoryRunFormat format = last->format;
+    const FieldId field = format.field.id;
+    if (field == 0 || format.field.kind == FieldKind::kBookmark || field == Current().id || field == beganInside)
+        return;
+    // The space goes into the field's run, which it lengthens.
+    builder_.Append(u' ');
+    builder_.AddRun(format);
 }
 
 void HostFields::RestyleMarker()

@@ -38,6 +38,13 @@ public:
     /// Whether the story's last run is the marker of a bookmark.
     bool EndsWithBookmark() const;
 
+    /// Before the edge of a range or bookmark is placed at the end of the story. A field that takes no characters
+    /// shares its position with that edge, so the host could not tell whether the edge stands in front of the field
+    /// or behind it. When the story ends with such a field, closed, the field gets a space to cover, and the edge
+    /// lies behind it. An edge that was placed before the field is taken to stand in front of it. The end of a range
+    /// that began inside that field, after its begin, would take the field in: `beganInside` names it.
+    void KeepMarkBehindLastField(FieldId beganInside = 0);
+
     /// Gives the current run format to the marker that the story ends with, if it does.
     void RestyleMarker();
 
@@ -50,9 +57,6 @@ public:
 private:
     /// False when the field is to go.
     bool MarkEmptyField(Flags<EmptyField> whenEmpty);
-
-    /// The open field stays in the story; a permission around it is kept even when it takes no characters.
-    void NoteFieldPlaced();
 
     StoryBuilder& builder_;
     RunOutput& runs_;

@@ -31,6 +31,12 @@ void PendingBookmarks::Add(PendingBookmark bookmark)
     log_.Note(index, added.start);
 }
 
+const PendingBookmark* PendingBookmarks::Find(std::int32_t id) const
+{
+    const auto found = indexes_.find(id);
+    return found == indexes_.end() ? nullptr : &*bookmarks_[found->second];
+}
+
 void PendingBookmarks::End(std::int32_t id, std::uint32_t textLength, FieldId lastField)
 {
     const auto found = indexes_.find(id);
@@ -42,18 +48,22 @@ void PendingBookmarks::End(std::int32_t id, std::uint32_t textLength, FieldId la
     log_.Note(found->second, textLength);
 }
 
-void PendingBookmarks::NameFormField(std::u16string_view name, FieldId field, std::uint32_t textLength)
+std::vector<FieldId> PendingBookmarks::NameFormField(std::u16string_view name, FieldId field, std::uint32_t textLength)
 {
     // They are in the order of their starts, so only the last few can begin here.
+    std::vector<FieldId> named;
     const std::u16string key = ToLowerAscii(name);
     for (auto bookmark = bookmarks_.rbegin(); bookmark != bookmarks_.rend(); ++bookmark) {
         if (!*bookmark)
             continue;
         if ((*bookmark)->start != textLength)
-            return;
-        if (!(*bookmark)->end && (*bookmark)->field == 0 && ToLowerAscii((*bookmark)->name) == key)
+            break;
+        if (!(*bookmark)->end && ToLowerAscii((*bookmark)->name) == key) {
             (*bookmark)->formField = field;
+            named.push_back(std::exchange((*bookmark)->field, 0));
+        }
     }
+    return named;
 }
 
 void PendingBookmarks::OnTextDeleted(const TextDeletion& deletion)

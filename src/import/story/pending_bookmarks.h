@@ -19,7 +19,8 @@ struct PendingBookmark {
     std::uint32_t start = 0;          ///< The length of the text when it began.
     std::optional<std::uint32_t> end; ///< Likewise; nothing while it is open.
     FieldId field = 0;                ///< The host field that marks its start, if any.
-    /// The form field of its name that begins where it does, when no marker of its own could stand there.
+    FieldId openField = 0;            ///< The host field inside which it began, if any.
+    /// The form field of its name that begins where it does, which took its marker.
     FieldId formField = 0;
     bool repeatsFormField = false; ///< It ends where that field ends, so it only repeats the field's name.
 };
@@ -28,6 +29,9 @@ class PendingBookmarks {
 public:
     bool Contains(std::int32_t id) const { return indexes_.contains(id); }
 
+    /// Null for an unknown id.
+    const PendingBookmark* Find(std::int32_t id) const;
+
     /// It starts at the present end of the text, and its id is new.
     void Add(PendingBookmark bookmark);
 
@@ -35,9 +39,9 @@ public:
     /// closed; 0 for none.
     void End(std::int32_t id, std::uint32_t textLength, FieldId lastField);
 
-    /// Tells the open bookmarks without a marker that begin here, and bear the name, of the form field that begins
-    /// here. ASCII letter case is ignored.
-    void NameFormField(std::u16string_view name, FieldId field, std::uint32_t textLength);
+    /// Tells the open bookmarks that begin here and bear the name of the form field that begins here, and takes their
+    /// markers, which it gives: 0 for one that has none. ASCII letter case is ignored.
+    std::vector<FieldId> NameFormField(std::u16string_view name, FieldId field, std::uint32_t textLength);
 
     /// A bookmark goes when it starts inside the deleted text or loses all of its own.
     void OnTextDeleted(const TextDeletion& deletion);

@@ -39,10 +39,19 @@ void RangePermissions::End(std::int32_t id, std::uint32_t textLength)
     RangePermData& permission = permissions_[found->second];
     if (!permission.ended && !permission.ofColumn) {
         permission.end = textLength;
-        permission.holdsField = permission.start == textLength && closedFields_ > permission.fieldsBefore;
         log_.Note(found->second, textLength);
     }
     permission.ended = true;
+}
+
+bool RangePermissions::FieldOpenedSince(std::int32_t id) const
+{
+    const auto found = handles_.find(id);
+    if (found == handles_.end())
+        return false;
+    const RangePermData& permission = permissions_[found->second];
+    return permission.editor != 0 && !permission.ended && !permission.ofColumn &&
+           openedFields_ > permission.fieldsBefore;
 }
 
 void RangePermissions::SetCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength)
@@ -82,8 +91,7 @@ std::vector<PermissionRange> RangePermissions::FinishRangePermissions(const Stri
     std::vector<PermissionRange> ranges;
     for (const RangePermData& permission : permissions_) {
         const RangePermData& owner = permission.cellOf ? permissions_[*permission.cellOf] : permission;
-        const bool coversSomething = permission.start < permission.end || permission.holdsField;
-        if (owner.editor != 0 && owner.ended && permission.start && coversSomething)
+        if (owner.editor != 0 && owner.ended && permission.start && permission.start < permission.end)
             ranges.push_back({*permission.start, *permission.end, owner.editor});
     }
     std::ranges::sort(ranges, {}, [&editors](const PermissionRange& range) {

@@ -19,7 +19,7 @@ inline constexpr std::uint32_t kEveryone = 0xFFFFFFFF;
 /// Names a permission for as long as its story is read.
 using PermissionHandle = std::size_t;
 
-/// Its ends are lengths of the text. It reaches the host when it has ended, has an editor and covers text or a field.
+/// Its ends are lengths of the text. It reaches the host when it has ended, has an editor and covers text.
 struct RangePermData {
     std::uint32_t editor = 0; ///< An id in the document's editor names; 0 once the range is dropped.
     std::optional<std::uint32_t> start;
@@ -27,7 +27,6 @@ struct RangePermData {
     bool ofColumn = false; ///< Its table says where it lies.
     bool ended = false;
     std::uint32_t fieldsBefore = 0; ///< The host fields opened when it began.
-    bool holdsField = false;        ///< It ends where it begins, around a field that takes no characters.
     /// A further row's cell of a column's permission, which takes its editor and its end from that one.
     std::optional<PermissionHandle> cellOf;
 };
@@ -71,10 +70,13 @@ public:
 
     void ShiftRangePermissions(const TextDeletion& deletion);
 
-    /// Host fields other than bookmarks. They do not nest, so one that opens after a permission begins and stays in
-    /// the story when it closes before the permission ends lies inside it, whether it takes characters or not.
+    /// Of host fields other than bookmarks.
     void OnFieldOpened() { ++openedFields_; }
-    void OnFieldClosed() { closedFields_ = openedFields_; }
+
+    /// Whether a host field other than a bookmark has opened since the open permission of this id began, which its
+    /// end is still to place. Host fields do not nest, so when none has, the permission began inside the field that
+    /// the story ends with, or behind it.
+    bool FieldOpenedSince(std::int32_t id) const;
 
     /// Those that reach the host, each once, ordered by start, end and editor's name.
     std::vector<PermissionRange> FinishRangePermissions(const StringList& editors) const;
@@ -84,7 +86,6 @@ private:
     std::unordered_map<std::int32_t, PermissionHandle> handles_;
     MarkLog log_;
     std::uint32_t openedFields_ = 0;
-    std::uint32_t closedFields_ = 0; ///< The fields opened when the last one closed.
     std::size_t furtherCells_ = 0;
 };
 

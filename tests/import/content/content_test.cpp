@@ -125,28 +125,63 @@ TEST(Content, PermissionsNeedAnEditorOrEveryone)
     EXPECT_THAT(found, ElementsAre(std::tuple(0u, 2u, u"ann"), std::tuple(2u, 4u, u"")));
 }
 
-TEST(Content, APermissionKeepsTheFieldsThatItHolds)
+TEST(Content, AFieldThatTakesNoCharactersCoversASpaceWhereAnEdgeFollowsIt)
 {
+    // An edge placed behind such a field would share its position, which stands for the place in front of it.
     const std::string box = FieldXml("FORMCHECKBOX", "", "<w:checkBox/>");
+    const std::string x = RunXml("x");
+    const auto permission = [](int id, const std::string& content) {
+        const std::string number = "w:id='" + std::to_string(id) + "'";
+        return "<w:permStart " + number + " w:edGrp='everyone'/>" + content + "<w:permEnd " + number + "/>";
+    };
     const std::string start = "<w:permStart w:id='1' w:edGrp='everyone'/>";
     const std::string end = "<w:permEnd w:id='1'/>";
-    const std::pair<std::string, std::vector<std::uint32_t>> cases[] = {
-        {start + box + end, {1, 1}},
-        {start + FieldXml("FORMTEXT", "", "<w:textInput/>") + end, {1, 1}},
-        {start + FieldXml("DATE") + end, {1, 1}},
-        {start + FieldXml("FORMTEXT", RunXml("t"), "<w:textInput/>") + end, {1, 2}},
-        {start + end + box, {}},
-        {box + start + end, {}},
-        {FieldChar("begin") + InstrText("DATE") + FieldChar("separate") + start + FieldChar("end") + end, {}},
-        {start + FieldChar("begin") + InstrText("DATE") + FieldChar("separate") + end + FieldChar("end"), {}},
-        {start + BookmarkXml(5, "mark") + end, {}},
+    struct Case {
+        std::string content;
+        std::u16string text;
+        std::vector<std::uint32_t> permissions;
+        std::vector<std::uint32_t> bookmarks;
     };
-    for (const auto& [content, expected] : cases) {
-        const HostBlock block = ImportBody(ParagraphXml(RunXml("a") + content + RunXml("b"))).blocks[0];
+    const Case cases[] = {
+        {permission(1, box), u"a b", {1, 2}, {}},
+        {permission(1, x + box), u"ax b", {1, 3}, {}},
+        {box + permission(1, x), u"a xb", {2, 3}, {}},
+        {permission(1, box) + permission(2, box), u"a  b", {1, 2, 2, 3}, {}},
+        {permission(1, FieldXml("FORMTEXT", "", "<w:textInput/>")), u"a b", {1, 2}, {}},
+        {permission(1, FieldXml("DATE")), u"a b", {1, 2}, {}},
+        {permission(1, FieldXml("FORMTEXT", RunXml("t"), "<w:textInput/>")), u"atb", {1, 2}, {}},
+        {BookmarkXml(1, "m", x + box), u"ax b", {}, {1, 3}},
+        {box + BookmarkXml(1, "m", x), u"a xb", {}, {2, 3}},
+        // Edges in front of the field, and a bookmark's marker, which is no field.
+        {start + end + box, u"ab", {}, {}},
+        {permission(1, BookmarkXml(5, "mark")), u"ab", {}, {}},
+        // A range that begins inside the field, after its begin, does not take it in.
+        {FieldChar("begin") + InstrText("DATE") + FieldChar("separate") + start + FieldChar("end") + end,
+         u"ab",
+         {},
+         {}},
+        {start + FieldChar("begin") + InstrText("DATE") + FieldChar("separate") + end + FieldChar("end"),
+         u"ab",
+         {},
+         {}},
+        {FieldChar("begin") + InstrText("DATE") + FieldChar("separate") + "<w:bookmarkStart w:id='1' w:name='m'/>" +
+             FieldChar("end") + x + "<w:bookmarkEnd w:id='1'/>",
+         u"axb",
+         {},
+         {1, 2}},
+    };
+    for (const auto& [content, text, permissions, bookmarks] : cases) {
+        const DecodedStream stream = ImportBody(ParagraphXml(RunXml("a") + content + RunXml("b")));
+        const HostBlock& block = stream.blocks[0];
+        EXPECT_EQ(block.text, text + u'\n') << content;
         std::vector<std::uint32_t> found;
-        for (const EditableRange& permission : block.permissionRanges)
-            found.insert(found.end(), {permission.start, permission.end});
-        EXPECT_EQ(found, expected) << content;
+        for (const EditableRange& range : block.permissionRanges)
+            found.insert(found.end(), {range.start, range.end});
+        EXPECT_EQ(found, permissions) << content;
+        found.clear();
+        for (const EditableRange& range : stream.docData.ranges)
+            found.insert(found.end(), {range.start, range.end});
+        EXPECT_EQ(found, bookmarks) << content;
     }
 }
 

@@ -130,8 +130,9 @@ void TableModel::LinkTables(std::span<const SectionSpan> sections)
             table.holdsSectionEnd = SectionEndsIn(sections, table.First(), table.Last());
         if (previous && previous->Last() + 1 == table.First()) {
             previous->joinedToNext = table.joinedToPrevious = true;
-            previous->mayJoinNext = parent ? parent->FindCell(previous->Last()) == parent->FindCell(table.First())
-                                           : !previous->holdsSectionEnd;
+            const auto cell = parent ? parent->FindCell(previous->Last()) : std::nullopt;
+            previous->mayJoinNext =
+                parent ? cell && cell == parent->FindCell(table.First()) : !previous->holdsSectionEnd;
         }
         (parent ? *enclosing.back() : root_).children.push_back(&table);
         enclosing.push_back(&table);

@@ -42,7 +42,7 @@ void TableWriter::EndBlock()
 {
     if (open_.empty() || !open_.back().table)
         return;
-    // The tables that follow lie beyond the block, and are left out.
+    // No table goes on in these: those that follow lie beyond the block.
     isCompleting_ = true;
     WriteEmptyParagraph();
     AdvanceTo(kNoPosition);
@@ -170,7 +170,7 @@ TableWriter::NextPart TableWriter::FindNextPart()
     if (table.mayJoinNext) {
         const auto& siblings = (open_.size() == 1 ? model_.Root() : *open_[open_.size() - 2].table).children;
         std::size_t& next = NextSibling();
-        if (next == siblings.size() || !MayTakeRowsOf(*siblings[next]) ||
+        if (next == siblings.size() || siblings[next]->First() != table.Last() + 1 || !MayTakeRowsOf(*siblings[next]) ||
             controls_.StandsBetweenTables(siblings[next]->First()))
             return {};
         return {siblings[next++]};

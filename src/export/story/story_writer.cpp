@@ -63,6 +63,7 @@ void StoryWriter::BeginBlock()
     permissions_.WritePermissionMarksUpTo(state_.parent);
     bookmarks_.WriteBookmarksUpTo(state_.parent);
     controls_.BeginBlock();
+    tables_.ResumeTable();
 }
 
 void StoryWriter::WriteBlock()

@@ -11,6 +11,14 @@ std::size_t SpanEnd(std::span<const TableCell> row, std::size_t column)
     return column;
 }
 
+Flags<HostRowFlag> RowFlags(std::span<const TableCell> row)
+{
+    Flags<HostRowFlag> flags;
+    for (const TableCell& cell : row)
+        flags.Set(cell.format->rowFlags);
+    return flags;
+}
+
 std::optional<CellPlace> CTable::FindCell(std::uint32_t position) const
 {
     const auto cell = std::ranges::lower_bound(cells, position, {}, &TableCell::last);

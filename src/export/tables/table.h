@@ -29,6 +29,9 @@ struct TableCell {
 /// The column behind the cell at `column` and the cells that it spans.
 std::size_t SpanEnd(std::span<const TableCell> row, std::size_t column);
 
+/// Those of all the row's cell formats.
+Flags<HostRowFlag> RowFlags(std::span<const TableCell> row);
+
 /// Both are 0-based; spanned cells count as columns.
 struct CellPlace {
     std::size_t row = 0;
@@ -55,6 +58,11 @@ struct CTable {
     // No text lies between it and that table.
     bool joinedToPrevious = false;
     bool joinedToNext = false;
+
+    /// Its rows may go on in the `w:tbl` of the next table: they touch in one cell, and no section ends in it.
+    bool mayJoinNext = false;
+    /// An outermost table in which a section ends, whose break follows the table.
+    bool holdsSectionEnd = false;
 
     std::uint32_t First() const { return cells.front().first; }
     std::uint32_t Last() const { return cells.back().last; }

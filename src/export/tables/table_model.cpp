@@ -26,6 +26,17 @@ CTable TakeRows(CTable& table, std::size_t count)
     return head;
 }
 
+/// Whether a section ends at one of the positions from `first` to `last`. The block's last section may go on in the
+/// next block.
+bool SectionEndsIn(std::span<const SectionSpan> sections, std::uint32_t first, std::uint32_t last)
+{
+    if (sections.empty())
+        return false;
+    const auto ends = sections.first(sections.size() - 1);
+    const auto end = std::ranges::partition_point(ends, [&](const SectionSpan& span) { return span.last < first; });
+    return end != ends.end() && end->last <= last;
+}
+
 } // namespace
 
 void TableModel::BuildTableModel(const HostBlock& block)
@@ -48,7 +59,7 @@ void TableModel::BuildTableModel(const HostBlock& block)
     }
     SortTables();
     SplitAtSectionEnds(block.sectionSpans);
-    LinkTables();
+    LinkTables(block.sectionSpans);
 }
 
 void TableModel::AddTable(const HostBlock& block, const HostTableRecord& source)
@@ -104,7 +115,7 @@ void TableModel::SplitAtSectionEnds(std::span<const SectionSpan> sections)
     SortTables();
 }
 
-void TableModel::LinkTables()
+void TableModel::LinkTables(std::span<const SectionSpan> sections)
 {
     std::vector<CTable*> enclosing;
     for (CTable& table : tables_) {
@@ -113,10 +124,17 @@ void TableModel::LinkTables()
             previous = enclosing.back();
             enclosing.pop_back();
         }
-        Require(enclosing.empty() || table.Last() <= enclosing.back()->Last(), ErrInternal);
-        if (previous && previous->Last() + 1 == table.First())
+        const CTable* parent = enclosing.empty() ? nullptr : enclosing.back();
+        Require(!parent || table.Last() <= parent->Last(), ErrInternal);
+        if (!parent)
+            table.holdsSectionEnd = SectionEndsIn(sections, table.First(), table.Last());
+        if (previous && previous->Last() + 1 == table.First()) {
             previous->joinedToNext = table.joinedToPrevious = true;
-        (enclosing.empty() ? root_ : *enclosing.back()).children.push_back(&table);
+            const auto cell = parent ? parent->FindCell(previous->Last()) : std::nullopt;
+            previous->mayJoinNext =
+                parent ? cell && cell == parent->FindCell(table.First()) : !previous->holdsSectionEnd;
+        }
+        (parent ? *enclosing.back() : root_).children.push_back(&table);
         enclosing.push_back(&table);
     }
 }

@@ -23,7 +23,7 @@ private:
     std::span<TableCell> CopyTableCells(const HostBlock& block, const HostTableRecord& table);
     void SortTables();
     void SplitAtSectionEnds(std::span<const SectionSpan> sections);
-    void LinkTables();
+    void LinkTables(std::span<const SectionSpan> sections);
 
     CTable root_;
     std::vector<CTable> tables_;

@@ -17,7 +17,7 @@ void TableWriter::BeginBlock()
 void TableWriter::BeginTable()
 {
     for (;;) {
-        const auto& tables = (open_.empty() ? model_.Root() : open_.back().table).children;
+        const auto& tables = (open_.empty() ? model_.Root() : *open_.back().table).children;
         std::size_t& next = open_.empty() ? nextOutermost_ : open_.back().nextChild;
         if (next == tables.size() || tables[next]->First() > state_.paragraph.last)
             return;
@@ -40,15 +40,39 @@ void TableWriter::EndTableCell()
 
 void TableWriter::EndBlock()
 {
-    if (open_.empty())
+    if (open_.empty() || !open_.back().table)
         return;
+    // No table goes on in these: those that follow lie beyond the block.
+    isCompleting_ = true;
     WriteEmptyParagraph();
     AdvanceTo(kNoPosition);
+    isCompleting_ = false;
+}
+
+void TableWriter::ResumeTable()
+{
+    if (open_.empty() || open_.back().table)
+        return;
+    const auto& tables = model_.Root().children;
+    const bool goesOn = !tables.empty() && tables.front()->First() == 1 && MayTakeRowsOf(*tables.front()) &&
+                        !controls_.StandsBetweenTables(1);
+    open_.back().properties.EndPart(goesOn);
+    if (!goesOn)
+        return LeaveTable();
+    nextOutermost_ = 1;
+    BeginPart(*tables.front());
+    if (CellEndsBefore(state_.blockPosition)) {
+        WriteEmptyParagraph();
+        AdvanceTo(state_.blockPosition);
+    }
 }
 
 bool TableWriter::CellEndsBefore(std::uint32_t position) const
 {
-    const TableCell& cell = open_.back().Cell();
+    const OpenTable& open = open_.back();
+    if (!open.table)
+        return false;
+    const TableCell& cell = open.Cell();
     return !cell.HasText() || cell.last < position;
 }
 
@@ -58,54 +82,131 @@ void TableWriter::AdvanceTo(std::uint32_t position)
 {
     for (;;) {
         LeaveCell();
-        const bool inSameTable = BeginNextCell();
-        if (!inSameTable)
+        const Step step = BeginNextCell();
+        if (step == Step::kBetweenBlocks)
+            return;
+        if (step == Step::kTableEnded)
             LeaveTable();
         if (open_.empty() || !CellEndsBefore(position))
             return;
         // Every cell must end with a paragraph.
-        if (inSameTable)
+        if (step == Step::kInCell)
             WriteEmptyParagraph();
         else
             state_.parent.AddChild(w::p);
     }
 }
 
-/// False at the end of the table.
-bool TableWriter::BeginNextCell()
+TableWriter::Step TableWriter::BeginNextCell()
 {
-    const CTable& table = open_.back().table;
-    CellPlace& place = open_.back().place;
+    OpenTable& open = open_.back();
+    const CTable& table = *open.table;
+    CellPlace& place = open.place;
     if (const std::size_t column = SpanEnd(table.Row(place.row), place.column); column < table.cellsPerRow) {
         place.column = column;
         BeginTableCell();
-        return true;
+        return Step::kInCell;
     }
-    LeaveRow();
-    if (place.row + 1 == table.RowCount())
+
+    state_.parent = state_.parent.Parent();
+    controls_.Close(ControlKind::kRow);
+    const bool endsPart = place.row + 1 == table.RowCount();
+    const NextPart next = endsPart ? FindNextPart() : NextPart{};
+    bookmarks_.WriteBookmarksAtRowEnd(state_.parent, endsPart && !next.table && !next.inNextBlock);
+    permissions_.WriteRowPermissionMarks(state_.parent);
+    if (!endsPart) {
+        place = {place.row + 1, 0};
+        BeginTableRow();
+        return Step::kInCell;
+    }
+    if (next.inNextBlock) {
+        open.table = nullptr; // It goes with its block's model.
+        UpdateCellTextWidth();
+        return Step::kBetweenBlocks;
+    }
+    open.properties.EndPart(next.table != nullptr);
+    if (!next.table)
+        return Step::kTableEnded;
+    BeginPart(*next.table);
+    return Step::kInCell;
+}
+
+/// The index of the table that follows the current one among those that its parent holds.
+std::size_t& TableWriter::NextSibling()
+{
+    return open_.size() == 1 ? nextOutermost_ : open_[open_.size() - 2].nextChild;
+}
+
+bool TableWriter::MayGoOn(const CTable& table, bool isOutermost) const
+{
+    return table.mayJoinNext || MayReachNextBlock(table, isOutermost);
+}
+
+/// The block ends with the table, and the section goes on in the next block, which may begin with more of its rows.
+bool TableWriter::MayReachNextBlock(const CTable& table, bool isOutermost) const
+{
+    if (!isOutermost || table.holdsSectionEnd || state_.IsLastBlock() || isCompleting_)
         return false;
-    place = {place.row + 1, 0};
-    BeginTableRow();
-    return true;
+    const HostBlock& block = state_.Block();
+    if (table.Last() != block.text.size())
+        return false; // The block's closing mark stands behind its text, and is not part of the story.
+    const auto& here = block.sectionSpans;
+    const auto& next = state_.story.blocks[state_.blockIndex + 1].sectionSpans;
+    return here.empty() || next.empty() || here.back().section == next.front().section;
+}
+
+/// A header row that follows other rows would repeat on no page.
+bool TableWriter::MayTakeRowsOf(const CTable& next) const
+{
+    return open_.back().headersOnly || !RowFlags(next.Row(0)).Has(HostRowFlag::kHeader);
+}
+
+/// The table whose rows go on in the `w:tbl` after the current table's last row, if any.
+TableWriter::NextPart TableWriter::FindNextPart()
+{
+    const CTable& table = *open_.back().table;
+    if (isCompleting_)
+        return {};
+    if (table.mayJoinNext) {
+        const auto& siblings = (open_.size() == 1 ? model_.Root() : *open_[open_.size() - 2].table).children;
+        std::size_t& next = NextSibling();
+        if (next == siblings.size() || siblings[next]->First() != table.Last() + 1 || !MayTakeRowsOf(*siblings[next]) ||
+            controls_.StandsBetweenTables(siblings[next]->First()))
+            return {};
+        return {siblings[next++]};
+    }
+    if (MayReachNextBlock(table, open_.size() == 1) && !controls_.HoldsTables())
+        return {nullptr, true};
+    return {};
 }
 
 void TableWriter::WriteTableStart(const CTable& table)
 {
     permissions_.WriteTablePermissionMarks(state_.parent);
     controls_.OpenHere(ControlKind::kBlock);
-    const TablePropertiesWriter& properties = open_.emplace_back(table).properties;
+    OpenTable& open = open_.emplace_back(table, MayGoOn(table, open_.empty()));
     ++state_.tableDepth;
     state_.parent = state_.parent.AddChild(w::tbl);
-    properties.WriteTableProperties(state_.parent, open_.size() > 1);
-    properties.WriteTableGrid(state_.parent);
-    BeginTableRow();
+    open.properties.WriteTableProperties(state_.parent, open_.size() > 1);
+    BeginPart(table);
     permissions_.WriteTablePermissionMarks(state_.parent);
+}
+
+void TableWriter::BeginPart(const CTable& table)
+{
+    OpenTable& open = open_.back();
+    open.table = &table;
+    open.place = {};
+    open.nextChild = 0;
+    open.properties.BeginPart(table, MayGoOn(table, open_.size() == 1));
+    BeginTableRow();
 }
 
 void TableWriter::BeginTableRow()
 {
-    const OpenTable& open = open_.back();
-    const auto row = open.table.Row(open.place.row);
+    OpenTable& open = open_.back();
+    const auto row = open.table->Row(open.place.row);
+    open.headersOnly = open.headersOnly && RowFlags(row).Has(HostRowFlag::kHeader);
     permissions_.TakeOverTableMarks(row.front().first, row.back().last);
     controls_.OpenHere(ControlKind::kRow);
     state_.parent = state_.parent.AddChild(w::tr);
@@ -115,7 +216,7 @@ void TableWriter::BeginTableRow()
 
 void TableWriter::BeginTableCell()
 {
-    const OpenTable& open = open_.back();
+    OpenTable& open = open_.back();
     if (open.Cell().HasText())
         controls_.OpenHere(ControlKind::kCell);
     state_.parent = state_.parent.AddChild(w::tc);
@@ -135,17 +236,9 @@ void TableWriter::LeaveCell()
     controls_.Close(ControlKind::kCell);
 }
 
-void TableWriter::LeaveRow()
-{
-    const OpenTable& open = open_.back();
-    state_.parent = state_.parent.Parent();
-    controls_.Close(ControlKind::kRow);
-    bookmarks_.WriteBookmarksAtRowEnd(state_.parent, open.place.row + 1 == open.table.RowCount());
-    permissions_.WriteRowPermissionMarks(state_.parent);
-}
-
 void TableWriter::LeaveTable()
 {
+    open_.back().properties.Complete();
     state_.parent = state_.parent.Parent();
     controls_.CloseAroundTableIfEnded();
     bookmarks_.WriteBookmarksAtTableEnd(state_.parent);
@@ -156,11 +249,11 @@ void TableWriter::LeaveTable()
 
 void TableWriter::UpdateCellTextWidth()
 {
-    if (open_.empty())
+    if (open_.empty() || !open_.back().table)
         return state_.cellTextWidth.reset();
     const OpenTable& open = open_.back();
     const auto& insets = open.Cell().format->insets;
-    state_.cellTextWidth = open.properties.CellWidth(open.place) - insets.left - insets.right;
+    state_.cellTextWidth = TablePropertiesWriter::CellWidth(*open.table, open.place) - insets.left - insets.right;
 }
 
 } // namespace zk::exp

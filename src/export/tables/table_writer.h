@@ -34,31 +34,52 @@ public:
     /// next row, or out of the table.
     void EndTableCell();
 
-    /// After the block's last paragraph: completes the tables that reach beyond it.
+    /// After the block's last paragraph: completes the tables that reach beyond it. A table that the block ends with
+    /// stays open for the next block, which may begin with more of its rows.
     void EndBlock();
 
+    /// When the block's model and marks are ready: goes on with the rows of a table from the previous block, or
+    /// completes it.
+    void ResumeTable();
+
 private:
+    /// A `w:tbl`, with the table whose rows go into it now.
     struct OpenTable {
-        explicit OpenTable(const CTable& source) : table(source), properties(source) {}
+        OpenTable(const CTable& first, bool mayGoOn) : table(&first), properties(first, mayGoOn) {}
 
-        const TableCell& Cell() const { return table.Cell(place); }
+        const TableCell& Cell() const { return table->Cell(place); }
 
-        const CTable& table;
+        const CTable* table; ///< None while it waits for the next block.
         TablePropertiesWriter properties;
         CellPlace place;
         std::size_t nextChild = 0;
+        bool headersOnly = true; ///< Of the rows written so far.
     };
+
+    /// What follows the last row of a table in its `w:tbl`.
+    struct NextPart {
+        const CTable* table = nullptr;
+        bool inNextBlock = false;
+    };
+
+    enum class Step { kInCell, kBetweenBlocks, kTableEnded };
 
     bool CellEndsBefore(std::uint32_t position) const;
     void AdvanceTo(std::uint32_t position);
-    bool BeginNextCell();
+    Step BeginNextCell();
+
+    std::size_t& NextSibling();
+    bool MayGoOn(const CTable& table, bool isOutermost) const;
+    bool MayReachNextBlock(const CTable& table, bool isOutermost) const;
+    bool MayTakeRowsOf(const CTable& next) const;
+    NextPart FindNextPart();
 
     void WriteTableStart(const CTable& table);
+    void BeginPart(const CTable& table);
     void BeginTableRow();
     void BeginTableCell();
     void WriteEmptyParagraph();
     void LeaveCell();
-    void LeaveRow();
     void LeaveTable();
     void UpdateCellTextWidth();
 
@@ -71,6 +92,7 @@ private:
 
     std::vector<OpenTable> open_; ///< The innermost last.
     std::size_t nextOutermost_ = 0;
+    bool isCompleting_ = false; ///< At the end of a block whose tables reach beyond it.
 };
 
 } // namespace zk::exp

@@ -39,6 +39,21 @@ void ControlPlacer::CloseAroundTableIfEnded()
         Leave();
 }
 
+bool ControlPlacer::StandsBetweenTables(std::uint32_t nextFirst) const
+{
+    const ControlRange& range = output_.Range();
+    const int around = state_.tableDepth - 1;
+    if (range.open)
+        return range.kind == ControlKind::kBlock && range.tableDepth == around && range.end <= state_.paragraph.last;
+    return range.start == nextFirst && range.kind == ControlKind::kBlock && range.tableDepth == around;
+}
+
+bool ControlPlacer::HoldsTables() const
+{
+    const ControlRange& range = output_.Range();
+    return range.open && range.kind == ControlKind::kBlock && range.tableDepth == state_.tableDepth - 1;
+}
+
 void ControlPlacer::Leave()
 {
     if (state_.parent.Name() == w::sdtContent)

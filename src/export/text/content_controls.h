@@ -60,6 +60,12 @@ public:
     /// The same for a control around the table that is complete, while the story is still at that table's depth.
     void CloseAroundTableIfEnded();
 
+    // While the story is between two tables of its table depth, which touch: a block control that would close after
+    // the first or open before the second keeps them apart. A row control stands inside the table, around its row.
+    bool StandsBetweenTables(std::uint32_t nextFirst) const;
+    /// Whether a block control is open around the tables of the story's depth.
+    bool HoldsTables() const;
+
 private:
     void Leave();
 

@@ -25,9 +25,11 @@ class TableExport : public testing::Test {
 protected:
     TableExport() { block.cellFormats.resize(2); }
 
-    void AddTable(std::uint16_t cellsPerRow, const std::vector<Cell>& cells)
+    void AddTable(std::uint16_t cellsPerRow, const std::vector<Cell>& cells) { AddTable(block, cellsPerRow, cells); }
+
+    static void AddTable(HostBlock& to, std::uint16_t cellsPerRow, const std::vector<Cell>& cells)
     {
-        HostTableRecord& table = block.tables.emplace_back();
+        HostTableRecord& table = to.tables.emplace_back();
         table.cellsPerRow = cellsPerRow;
         table.rowCount = Narrow<std::uint16_t>(cells.size() / cellsPerRow);
         for (const Cell& cell : cells)
@@ -81,15 +83,55 @@ TEST_F(TableExport, WritesTheTablesPropertiesAndWhereACellDiffers)
     EXPECT_EQ(xml.Value("//w:tr[1]/w:tc[2]//w:vAlign/@w:val"), "center");
 }
 
-TEST_F(TableExport, TablesThatTouchStateTheBordersBetweenThem)
+TEST_F(TableExport, TablesThatTouchAreWrittenAsOneWithTheGridOfAllTheirRows)
 {
-    AddTable(1, {{1, 2}});
-    AddTable(1, {{3, 4}});
-    AddTable(1, {{7, 8}});
+    HostCellFormat& plain = block.cellFormats[0];
+    plain.borderWidths = {10, 10, 10, 10};
+    HostCellFormat& other = block.cellFormats[1] = plain;
+    other.borderWidths = {20, 20, 20, 20};
+    other.borderColors = {0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF};
+    other.insets.left = 50;
+    AddTable(1, {{1, 2, 0, 3000}});
+    AddTable(2, {{3, 4, 500, 1000, {}, 2}, {5, 6, 1500, 1500, {}, 2}});
+    AddTable(3, {{7, 8, 0, 1000}, {9, 10, 1000, 1000}, {11, 12, 2000, 1000}});
     const Xml xml = Document();
-    EXPECT_EQ(xml.Names("//w:body/*"), (Strings{"w:tbl", "w:tbl", "w:p", "w:tbl", "w:p", "w:p", "w:sectPr"}));
-    EXPECT_EQ(xml.Markup("//w:tcBorders/*"), "<w:bottom w:val='nil'/><w:top w:val='nil'/>");
-    EXPECT_FALSE(xml.Has("//w:trPr"));
+
+    EXPECT_EQ(xml.Names("//w:body/*"), (Strings{"w:tbl", "w:sectPr"}));
+    EXPECT_EQ(xml.Values("//w:tr"), (Strings{"a", "bc", "def"}));
+    EXPECT_EQ(xml.Values("//w:gridCol/@w:w"), (Strings{"500", "500", "500", "500", "1000"}));
+    EXPECT_EQ(xml.Values("//w:tr/w:tc/w:tcPr/w:gridSpan/@w:val"), (Strings{"5", "2", "2", "2", "2"}));
+    EXPECT_EQ(xml.Markup("//w:trPr"), "<w:trPr><w:gridBefore w:val='1'/><w:wBefore w:w='500' w:type='dxa'/></w:trPr>");
+
+    // The look is the first table's. The second states its own, and the third only where it has cells that the
+    // first has not.
+    EXPECT_FALSE(xml.Has("//w:tr[1]//w:tcBorders"));
+    EXPECT_EQ(xml.Markup("//w:tr[2]/w:tc[1]//w:tcBorders/*"),
+              "<w:top w:val='single' w:sz='8' w:space='0' w:color='FF0000'/>"
+              "<w:left w:val='single' w:sz='8' w:space='0' w:color='FF0000'/>"
+              "<w:bottom w:val='single' w:sz='8' w:space='0' w:color='FF0000'/>"
+              "<w:right w:val='single' w:sz='8' w:space='0' w:color='FF0000'/>");
+    EXPECT_EQ(xml.Markup("//w:tr[2]/w:tc[1]//w:tcMar/*"),
+              "<w:left w:w='70' w:type='dxa'/><w:right w:w='20' w:type='dxa'/>");
+    EXPECT_EQ(xml.Names("//w:tr[3]//w:tcBorders/*"), (Strings{"w:right", "w:left", "w:right", "w:left"}));
+}
+
+TEST_F(TableExport, TablesThatTouchStayApartWhereASectionEndsOrAHeaderFollows)
+{
+    stream.AddSection();
+    stream.AddSection();
+    const auto bodyOf = [this](bool sectionEnds, bool header) {
+        block.tables.clear();
+        block.sectionSpans = {{1, 1, sectionEnds ? 2u : 6u}, {2, sectionEnds ? 3u : 7u, 12}};
+        block.cellFormats[1].rowFlags = header ? Flags{HostRowFlag::kHeader} : Flags<HostRowFlag>{};
+        AddTable(1, {{1, 2}});
+        AddTable(1, {{3, 4, 0, 1000, {}, 2}});
+        return Document().Names("//w:body/*");
+    };
+    EXPECT_EQ(bodyOf(false, false), (Strings{"w:tbl", "w:p", "w:p", "w:p", "w:p", "w:p", "w:sectPr"}));
+    EXPECT_EQ(bodyOf(true, false), (Strings{"w:tbl", "w:p", "w:tbl", "w:p", "w:p", "w:p", "w:p", "w:sectPr"}));
+    EXPECT_EQ(bodyOf(false, true), (Strings{"w:tbl", "w:tbl", "w:p", "w:p", "w:p", "w:p", "w:p", "w:sectPr"}));
+    const Xml xml = Document();
+    EXPECT_EQ(xml.Markup("//w:tbl[1]//w:tcBorders/*"), "<w:bottom w:val='nil'/>");
 }
 
 TEST_F(TableExport, MergesASpanOfThreeCellsDownward)
@@ -172,6 +214,33 @@ TEST_F(TableExport, CompletesATableThatReachesBeyondItsBlock)
     EXPECT_EQ(xml.Value("//w:body/w:p[last()]"), "next");
 }
 
+TEST_F(TableExport, ATableThatEndsItsBlockGoesOnInTheNextOneOfItsSection)
+{
+    stream.AddSection();
+    stream.AddSection();
+    block = MakeBlock(u"a\nb\n");
+    block.cellFormats.resize(2);
+    block.sectionSpans = {{1, 1, 5}};
+    AddTable(1, {{1, 2}});
+    AddTable(1, {{3, 4}});
+    HostBlock& next = stream.AddBlock(u"c\nd");
+    next.cellFormats.resize(1);
+    AddTable(next, 1, {{1, 2}});
+
+    const auto bodyOf = [&](std::uint16_t section, bool header) {
+        next.sectionSpans = {{section, 1, 4}};
+        next.cellFormats[0].rowFlags = header ? Flags{HostRowFlag::kHeader} : Flags<HostRowFlag>{};
+        const Xml xml = Document();
+        Strings body = xml.Names("//w:body/*");
+        for (const std::string& table : xml.Values("//w:body/w:tbl"))
+            body.push_back(table);
+        return body;
+    };
+    EXPECT_EQ(bodyOf(1, false), (Strings{"w:tbl", "w:p", "w:sectPr", "abc"}));
+    EXPECT_EQ(bodyOf(2, false), (Strings{"w:tbl", "w:p", "w:tbl", "w:p", "w:sectPr", "ab", "c"}));
+    EXPECT_EQ(bodyOf(1, true), (Strings{"w:tbl", "w:tbl", "w:p", "w:sectPr", "ab", "c"}));
+}
+
 TEST_F(TableExport, RefusesInconsistentTables)
 {
     const auto codeOf = [this](std::uint16_t cellsPerRow, const std::vector<Cell>& cells) {
@@ -202,6 +271,98 @@ TEST(TableRoundTrip, NestingIsLimitedButDeep)
     };
     EXPECT_EQ(RoundTripBody(nested(300)).Count("//w:tbl"), 300u);
     EXPECT_EQ(RunImport(Docx(nested(10000)).Build()).code, ErrBadDocument);
+}
+
+Xml AfterTwoTrips(const std::string& body)
+{
+    return XmlPackage(RoundTripBytes(RoundTripBytes(Docx(body).Build()))).Document();
+}
+
+TEST(TableRoundTrip, ATableWhoseRowsAreHeldApartComesBackAsOne)
+{
+    const std::string plain = TextRow("abc") + TextRow("def") + TextRow("ghi");
+    const std::string merged = RowXml(TextCell("a", kMergeDown) + TextCell("b")) +
+                               RowXml(TextCell("", kMergeUp) + TextCell("c")) + TextRow("de") + TextRow("fg");
+    const std::string nested = TableXml({1000}, TextRow("n") + TextRow("o") + TextRow("p"));
+    std::string longRows;
+    for (int row = 0; row < 100; ++row)
+        longRows += RowXml(TextCell(std::string(300, 'x')));
+    const struct {
+        std::string name;
+        std::string body;
+        std::size_t rows;
+    } cases[] = {
+        {"three by three", TableXml({900, 900, 900}, plain), 3},
+        {"merged down", TableXml({900, 900}, merged), 4},
+        {"nested", TableXml({2000, 900}, RowXml(CellXml(nested + "<w:p/>") + TextCell("q")) + TextRow("rs")), 2},
+        {"longer than a block", TableXml({900}, longRows), 100},
+    };
+    for (const auto& [name, body, rows] : cases) {
+        const Xml xml = AfterTwoTrips(TextParagraph("before") + body + TextParagraph("after"));
+        EXPECT_EQ(xml.Count("//w:body/w:tbl"), 1u) << name;
+        EXPECT_EQ(xml.Count("//w:body/w:tbl/w:tr"), rows) << name;
+        EXPECT_EQ(xml.Value("//w:body/w:p[2]"), "after") << name;
+    }
+    const Xml xml = AfterTwoTrips(cases[2].body);
+    EXPECT_EQ(xml.Values("//w:tc/w:tbl/w:tr"), (Strings{"n", "o", "p"}));
+    EXPECT_EQ(AfterTwoTrips(cases[1].body).Values("//w:vMerge/@w:val"), (Strings{"restart", "continue"}));
+}
+
+TEST(TableRoundTrip, ABlockControlKeepsTouchingTablesApartAndARowControlStandsInTheTable)
+{
+    const auto control = [](const std::string& content) {
+        return "<w:sdt><w:sdtPr><w:tag w:val='t'/></w:sdtPr><w:sdtContent>" + content + "</w:sdtContent></w:sdt>";
+    };
+    const auto table = [](const std::string& rows) { return TableXml({900}, rows); };
+    const std::pair<std::string, Strings> cases[] = {
+        {table(TextRow("a")) + control(table(TextRow("b"))), {"w:tbl", "w:sdt"}},
+        {control(table(TextRow("a"))) + table(TextRow("b")), {"w:sdt", "w:tbl"}},
+        {table(TextRow("a") + control(TextRow("b")) + TextRow("c")), {"w:tbl"}},
+    };
+    for (const auto& [body, outline] : cases) {
+        const Xml xml = AfterTwoTrips(body + TextParagraph("after"));
+        Strings blocks = xml.Names("//w:body/*");
+        std::erase_if(blocks, [](const std::string& name) { return name == "w:p" || name == "w:sectPr"; });
+        EXPECT_EQ(blocks, outline) << body;
+    }
+    EXPECT_EQ(AfterTwoTrips(cases[2].first).Values("//w:tbl/w:sdt/w:sdtContent/w:tr"), (Strings{"b"}));
+}
+
+/// The left edge and width of each cell, row by row, from the grid: "left+width".
+Strings CellPlaces(const Xml& xml)
+{
+    std::vector<int> edges{0};
+    for (const std::string& width : xml.Values("//w:body/w:tbl/w:tblGrid/w:gridCol/@w:w"))
+        edges.push_back(edges.back() + std::stoi(width));
+    Strings places;
+    for (std::size_t row = 1; row <= xml.Count("//w:body/w:tbl/w:tr"); ++row) {
+        const std::string tr = "//w:body/w:tbl/w:tr[" + std::to_string(row) + "]";
+        const std::string before = xml.Value(tr + "/w:trPr/w:gridBefore/@w:val");
+        std::size_t column = before == "(none)" ? 0 : std::stoul(before);
+        for (std::size_t cell = 1; cell <= xml.Count(tr + "/w:tc"); ++cell) {
+            const std::string span = xml.Value(tr + "/w:tc[" + std::to_string(cell) + "]/w:tcPr/w:gridSpan/@w:val");
+            const std::size_t end = column + (span == "(none)" ? 1 : std::stoul(span));
+            places.push_back(std::to_string(edges.at(column)) + "+" + std::to_string(edges.at(end) - edges[column]));
+            column = end;
+        }
+    }
+    return places;
+}
+
+TEST(TableRoundTrip, RowsOfOtherCellsKeepTheirPlacesAndBorders)
+{
+    const std::string red = "<w:tcBorders><w:top w:val='single' w:sz='12' w:color='FF0000'/></w:tcBorders>";
+    const std::string body = TableXml(
+        {1500, 1000, 2500},
+        RowXml(TextCell("a", SpanXml(3))) + RowXml(TextCell("b") + TextCell("c", SpanXml(2))) +
+            RowXml(TextCell("d", red) + TextCell("e", red), ValXml("gridBefore", "1") + WidthXml("wBefore", 1500)),
+        "<w:tblBorders><w:top w:val='single' w:sz='4'/><w:insideH w:val='single' w:sz='4'/></w:tblBorders>");
+    const Xml xml = AfterTwoTrips(body);
+
+    EXPECT_EQ(xml.Count("//w:body/w:tbl"), 1u);
+    EXPECT_EQ(CellPlaces(xml), (Strings{"0+5000", "0+1500", "1500+3500", "1500+1000", "2500+2500"}));
+    EXPECT_EQ(xml.Values("//w:tr[3]/w:tc/w:tcPr/w:tcBorders/w:top/@w:color"), (Strings{"FF0000", "FF0000"}));
+    EXPECT_FALSE(xml.Has("//w:tr[2]//w:tcBorders/w:top"));
 }
 
 /// Tables of arbitrary spans and merges. A cell that continues no merge holds a "k".

@@ -244,6 +244,10 @@ constexpr ElementRule kPatternFill{kPatternAttributes, kPatternContent};
 
 constexpr ChildRule kFills[] = {Main(a::noFill, kEmpty), Main(a::solidFill, kSolidFill),
                                 Main(a::gradFill, kGradientFill), Main(a::pattFill, kPatternFill)};
+/// What shapes and groups may hold besides: a fill that is their group's.
+constexpr ChildRule kMemberFills[] = {Main(a::noFill, kEmpty), Main(a::solidFill, kSolidFill),
+                                      Main(a::gradFill, kGradientFill), Main(a::pattFill, kPatternFill),
+                                      Main(a::grpFill, kEmpty)};
 
 // Lines
 
@@ -407,8 +411,8 @@ constexpr ElementRule kConnectorNonVisual{.content = kConnectorNonVisualContent}
 
 constexpr AttributeRule kBlackWhiteMode[] = {{attr::bwMode, IsOneOf<ooxml::kBlackWhiteModeNames>}};
 constexpr ChildRule kTransformChild[] = {Main(a::xfrm, kTransform)};
-constexpr ContentRule kShapePropertiesContent[] = {Optional(kTransformChild), Optional(kGeometries), Optional(kFills),
-                                                   Optional(kLines)};
+constexpr ContentRule kShapePropertiesContent[] = {Optional(kTransformChild), Optional(kGeometries),
+                                                   Optional(kMemberFills), Optional(kLines)};
 constexpr ElementRule kShapeProperties{kBlackWhiteMode, kShapePropertiesContent};
 
 constexpr AttributeRule kBodyAttributes[] = {
@@ -451,7 +455,7 @@ constexpr ElementRule kShape{.attributes = kShapeAttributes, .content = kShapeCo
 // Groups and canvases
 
 constexpr ChildRule kGroupTransformChild[] = {Main(a::xfrm, kGroupTransform)};
-constexpr ContentRule kGroupPropertiesContent[] = {Optional(kGroupTransformChild), Optional(kFills)};
+constexpr ContentRule kGroupPropertiesContent[] = {Optional(kGroupTransformChild), Optional(kMemberFills)};
 constexpr ElementRule kGroupProperties{kBlackWhiteMode, kGroupPropertiesContent};
 
 extern const ElementRule kGroup;

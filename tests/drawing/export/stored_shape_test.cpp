@@ -49,7 +49,7 @@ TEST(StoredShapeExport, AShapeIsCopiedUnderItsObjectsNameAndComesBack)
     EXPECT_EQ(document.Markup("//mc:Choice[@Requires='wps']//wps:cNvPr"), "<wps:cNvPr descr='' id='1' name='Star'/>");
     EXPECT_EQ(document.Markup("//wps:spPr/*"),
               "<a:xfrm rot='0' flipH='1'><a:off x='0' y='0'/><a:ext cx='63500' cy='127000'/></a:xfrm>" + path +
-                  "<a:ln w='9525'><a:solidFill><a:srgbClr val='FF0000'><a:alpha val='50000'/></a:srgbClr>"
+                  "<a:grpFill/><a:ln w='9525'><a:solidFill><a:srgbClr val='FF0000'><a:alpha val='50000'/></a:srgbClr>"
                   "</a:solidFill><a:prstDash/></a:ln>");
     EXPECT_THAT(document.Values("//mc:Choice//wp:posOffset"), ElementsAre("7350", "2000"));
     EXPECT_THAT(document.Values("//mc:Choice//wp:extent/@*"), ElementsAre("63500", "127000"));
@@ -106,6 +106,21 @@ TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)
     EXPECT_THAT(document.Values("//wps:cNvPr/@*"), ElementsAre("2", "_qz_id_1_Object", "3", "Line"));
     EXPECT_THAT(document.Values("//wpc:wpc/wpg:wgp/wpg:grpSp//wps:cNvCnPr/*/@id"), ElementsAre("2", "42"));
     EXPECT_EQ(document.Markup("//a:off"), "<a:off x='5' y='6'/>");
+}
+
+TEST(StoredShapeExport, AMemberOfAGroupThatIsStoredWholeKeepsItsGroupFill)
+{
+    const std::string green = "<a:solidFill><a:srgbClr val='00B050'/></a:solidFill>";
+    const std::string group = "<wp:wgp><wp:grpSpPr>" + green +
+                              "</wp:grpSpPr><wp:grpSp><wp:grpSpPr><a:grpFill/>"
+                              "</wp:grpSpPr>" +
+                              Shape("<a:grpFill/>") + "</wp:grpSp></wp:wgp>";
+
+    const Xml document = Export(StreamWith(ObjectKind::kDrawing, ControlData(Stored(group)))).Document();
+
+    EXPECT_EQ(document.Markup("/w:document/w:body//wpg:wgp/wpg:grpSpPr/*"), green);
+    EXPECT_EQ(document.Markup("//wpg:grpSp/wpg:grpSpPr/*"), "<a:grpFill/>");
+    EXPECT_EQ(document.Markup("//wps:spPr/*"), "<a:grpFill/>");
 }
 
 TEST(StoredShapeExport, ACanvasKeepsItsPlaceAndSizeTripAfterTrip)
@@ -318,8 +333,7 @@ TEST(StoredShapeExport, WhatTheSchemaDoesNotTakeIsLeftOutAndTheShapeKeepsTheRest
         {Shape("<a:ln><a:tailEnd type='bogus' w='huge' len='sm'/><a:headEnd/><a:headEnd type='none'/>"
                "<a:miter lim='-5%'/></a:ln>"),
          "<a:ln><a:miter/><a:headEnd/><a:tailEnd len='sm'/></a:ln>", host},
-        {Shape("<a:ln/><a:ln w='5'/><a:grpFill/><a:blipFill/><a:pattFill prst='pct5'/>"),
-         "<a:pattFill prst='pct5'/><a:ln/>", host},
+        {Shape("<a:ln/><a:ln w='5'/><a:blipFill/><a:pattFill prst='pct5'/>"), "<a:pattFill prst='pct5'/><a:ln/>", host},
         // Transforms and geometry.
         {Shape("<a:xfrm rot='1.5' flipH='yes' flipV='false'><a:ext cx='7' cy='8'/><a:off x='0' y='0'/>"
                "<a:ext cx='9' cy='9'/></a:xfrm><a:xfrm rot='5'/>"),

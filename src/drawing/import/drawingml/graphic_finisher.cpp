@@ -53,6 +53,23 @@ void FinishGroup(CFIShape& shape)
     shape.childSpace.MoveBy(EmuToTwips(xfrm.off.x), EmuToTwips(xfrm.off.y));
 }
 
+/// The host knows no groups, so a member that is filled as its group is given that fill itself: that of the nearest
+/// group around it that has one of its own, or none when no group has.
+void TakeGroupFill(CFIShape& member)
+{
+    EG_FillProperties& fill = member.shape->spPr.fill;
+    if (!std::holds_alternative<CT_GroupFillProperties>(fill) || !member.parent || !member.parent->group)
+        return;
+    fill = CT_NoFillProperties{};
+    for (const CFIShape* group = member.parent; group && group->group; group = group->parent) {
+        const EG_FillProperties& own = group->group->fill;
+        if (IsChosen(own) && !std::holds_alternative<CT_GroupFillProperties>(own)) {
+            fill = own;
+            return;
+        }
+    }
+}
+
 const CT_NonVisualDrawingProps* OwnIdentity(const CFIShape& shape)
 {
     if (shape.picture)
@@ -137,6 +154,7 @@ bool GraphicFinisher::EndShape(CFIShape& shape)
 void GraphicFinisher::FinishShape(CFIShape& shape) const
 {
     CT_WordprocessingShape& model = *shape.shape;
+    TakeGroupFill(shape);
     shape.ApplyShapeFill(model.spPr.fill, theme_.DefaultFillColor());
     if (model.spPr.ln)
         shape.ApplyLineProperties(*model.spPr.ln, theme_.DefaultFillColor());

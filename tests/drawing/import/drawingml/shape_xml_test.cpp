@@ -194,6 +194,38 @@ TEST(ShapeXml, FillIsKeptAsItWasReadButForAPictureAndALinesFill)
     }
 }
 
+TEST(ShapeXml, AMemberFilledAsItsGroupTakesTheFillOfTheNearestGroupThatHasOne)
+{
+    const auto color = [](const std::string& rgb) {
+        return "<a:solidFill><a:srgbClr val='" + rgb + "'/></a:solidFill>";
+    };
+    const auto group = [](const std::string& element, const std::string& fill, const std::string& members) {
+        return "<wpg:" + element + "><wpg:grpSpPr>" + fill + "</wpg:grpSpPr>" + members + "</wpg:" + element + ">";
+    };
+    const std::string member = ShapeXml("<a:grpFill/>");
+    const std::string pattern = "<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00B050'/></a:fgClr></a:pattFill>";
+    const struct {
+        std::string content;
+        std::string stored;
+    } cases[] = {
+        {group("wgp", color("00B050"), member + member), color("00B050")},
+        {group("wgp", pattern, member), pattern},
+        {group("wgp", "", member), "<a:noFill/>"},
+        {group("wgp", color("FF0000"), group("grpSp", "", member)), color("FF0000")},
+        {group("wgp", color("FF0000"), group("grpSp", "<a:grpFill/>", member)), color("FF0000")},
+        {group("wgp", color("FF0000"), group("grpSp", color("0000FF"), member)), color("0000FF")},
+        {group("wgp", color("FF0000"), ShapeXml(color("0000FF"))), color("0000FF")},
+        // A canvas is no group: its shape is stored with its group fill.
+        {"<wpc:wpc>" + member + "</wpc:wpc>", "<a:grpFill/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        const auto stream = ImportBody(Between(InlineDrawing(c.content)));
+        for (const InlineObject& object : stream.blocks.at(0).objects)
+            EXPECT_EQ(StoredXml(object.data).Markup("//wp:spPr/*"), c.stored);
+    }
+}
+
 TEST(ShapeXml, HostIsGivenTheMeanOfAGradientThatIsStoredWhole)
 {
     const std::string gradient = "<a:gradFill><a:gsLst><a:gs pos='0'><a:srgbClr val='FF0000'/></a:gs>"

@@ -165,6 +165,11 @@ constexpr ContentRule Extensions(NameToken name)
     return {.extensionList = name};
 }
 
+constexpr ContentRule Text()
+{
+    return {.isText = true};
+}
+
 constexpr ElementRule kEmpty{};
 
 // Transforms
@@ -447,8 +452,11 @@ constexpr ChildRule kShapeNonVisualChild[] = {Word(wps::cNvSpPr, kShapeNonVisual
                                               Word(wps::cNvCnPr, kConnectorNonVisual)};
 constexpr ChildRule kShapePropertiesChild[] = {Word(wps::spPr, kShapeProperties)};
 constexpr ChildRule kBodyChild[] = {Word(wps::bodyPr, kBodyProperties)};
-constexpr ContentRule kShapeContent[] = {Optional(kShapeIdentity), MadeEmpty(kShapeNonVisualChild),
-                                         MadeEmpty(kShapePropertiesChild), Extensions(wps::extLst),
+constexpr ContentRule kShapeContent[] = {Optional(kShapeIdentity),
+                                         MadeEmpty(kShapeNonVisualChild),
+                                         MadeEmpty(kShapePropertiesChild),
+                                         Extensions(wps::extLst),
+                                         Text(),
                                          MadeEmpty(kBodyChild)};
 constexpr ElementRule kShape{.attributes = kShapeAttributes, .content = kShapeContent, .isShape = true};
 

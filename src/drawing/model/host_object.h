@@ -12,6 +12,8 @@
 
 namespace zk {
 
+struct CFIShape;
+
 /// An embedded OLE object that is shown by its content; no other sort is imported.
 struct COleObject {
     /// The DrawingML id of the object that shows it, or for VML the index of that object's name.
@@ -50,10 +52,20 @@ struct CFObj {
 
     SharedBytes controlData; ///< The XML of a drawing, chart or barcode; null for none.
 
+    /// Of a drawing: one node for each shape in its XML that has text, in the order of that XML, whose story is read
+    /// after the story around it and then goes with the record. The nodes belong to no tree.
+    std::vector<std::shared_ptr<CFIShape>> texts;
+
     /// Makes the record an OLE record, whatever `kind` says, provided that its storage is a compound file.
     std::optional<COleObject> oleObject;
 };
 
 using ObjectList = std::vector<std::shared_ptr<CFObj>>;
+
+/// An inline drawing whose record was written before the stories of its shapes were read.
+struct DrawingWithText {
+    std::size_t record = 0; ///< Among the inline objects of its block.
+    std::shared_ptr<CFObj> object;
+};
 
 } // namespace zk

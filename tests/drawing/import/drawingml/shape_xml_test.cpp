@@ -17,7 +17,9 @@ Xml StoredXml(const ObjectData& data)
     const auto head = in.Read<ControlHead>();
     EXPECT_EQ(head.version, 100u);
     EXPECT_EQ(head.dataOffset, 16u);
-    return Xml(in.Take(head.dataLength));
+    // The stories of the shapes with text follow a zero byte.
+    const ByteSpan control = in.Take(head.dataLength);
+    return Xml(control.first(static_cast<std::size_t>(std::ranges::find(control, 0) - control.begin())));
 }
 
 Xml StoredXml(const DecodedStream& stream)
@@ -63,7 +65,8 @@ TEST(ShapeXml, HoldsTheShapeInTheStrictNamespacesWithItsDefaultsFilledIn)
         "<a:solidFill><a:srgbClr val='12AB34'><a:alpha val='0'/></a:srgbClr></a:solidFill>"
         "<a:ln w='9525' cap='flat' cmpd='sng' algn='ctr'><a:solidFill><a:srgbClr val='FF0000'/></a:solidFill>"
         "<a:prstDash val='solid'/><a:miter lim='800000'/><a:tailEnd type='oval' w='med' len='med'/></a:ln></wp:spPr>"
-        "<wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' vert='vert270' "
+        "<wp:txbx/><wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' "
+        "vert='vert270' "
         "wrap='square' lIns='0' tIns='45720' rIns='91440' bIns='45720' numCol='1' spcCol='0' rtlCol='0' "
         "fromWordArt='0' anchor='t' anchorCtr='0' forceAA='0' upright='1' compatLnSpc='0'/></wp:wsp>");
 }

@@ -123,6 +123,92 @@ TEST(StoredShapeExport, AMemberOfAGroupThatIsStoredWholeKeepsItsGroupFill)
     EXPECT_EQ(document.Markup("//wps:spPr/*"), "<a:grpFill/>");
 }
 
+/// A drawing's stored XML with the stories of its shapes behind it.
+std::string WithTexts(const std::string& xml, const std::vector<ByteBlock>& stories)
+{
+    ByteBlock data;
+    ByteWriter out(data);
+    out.WriteArray(std::string_view(xml));
+    out.Write(U8{});
+    for (const ByteBlock& story : stories) {
+        out.Write(ShapeTextHead{.length = Narrow<std::uint32_t>(story.size())});
+        out.WriteBytes(story);
+    }
+    return {data.begin(), data.end()};
+}
+
+TEST(StoredShapeExport, AShapeWritesTheStoryOfItsPlaceForTextIntoItsTextBox)
+{
+    const std::string text = Shape("", "<wp:cNvSpPr/><wp:txbx/>");
+    const std::string plain = Shape("");
+    const struct {
+        std::string stored;
+        std::vector<ByteBlock> stories;
+        std::vector<std::string> texts; ///< Of the copy's text boxes, in order.
+    } cases[] = {
+        {Stored(text), {FrameData(u"Hello")}, {"Hello"}},
+        {Stored("<wp:wpc>" + text + plain + text + "</wp:wpc>"),
+         {FrameData(u"one"), FrameData(u"two")},
+         {"one", "two"}},
+        {Stored("<wp:wgp><wp:grpSp>" + plain + text + "</wp:grpSp></wp:wgp>"), {FrameData(u"deep")}, {"deep"}},
+        // A shape without a story of its own is written without text.
+        {Stored("<wp:wpc>" + text + text + "</wp:wpc>"), {{}, FrameData(u"two")}, {"two"}},
+        {Stored("<wp:wpc>" + text + text + "</wp:wpc>"), {FrameData(u"one")}, {"one"}},
+        {Stored(text), {ToBytes("not a story")}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StreamBuilder stream;
+        AddAnchored(stream.AddBlock(u"a"), 1, u"Shape", ObjectKind::kDrawing,
+                    ControlData(WithTexts(c.stored, c.stories)));
+
+        const Xml document = Export(stream).Document();
+
+        EXPECT_EQ(document.Values("//wps:txbx/w:txbxContent/w:p//w:t"), c.texts);
+    }
+
+    // The text box stands where the schema has it, whatever the stored order.
+    StreamBuilder stream;
+    const std::string shape = "<wp:wsp><wp:txbx/><wp:cNvSpPr/><wp:spPr/><wp:bodyPr/></wp:wsp>";
+    AddAnchored(stream.AddBlock(u"a"), 1, u"Shape", ObjectKind::kDrawing,
+                ControlData(WithTexts(Stored(shape), {FrameData(u"Hello")})));
+    EXPECT_THAT(Export(stream).Document().Names("//wps:wsp/*"),
+                ElementsAre("wps:cNvSpPr", "wps:spPr", "wps:extLst", "wps:txbx", "wps:bodyPr"));
+}
+
+TEST(StoredShapeExport, AShapeWithTextKeepsItsTextFillAndSizeTripAfterTrip)
+{
+    const std::string shape =
+        "<wps:wsp><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='1270000' cy='635000'/></a:xfrm>"
+        "<a:prstGeom prst='roundRect'><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val='FFC000'/></a:solidFill>"
+        "</wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>Added</w:t></w:r></w:p><w:p><w:r><w:t>text</w:t></w:r>"
+        "</w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
+    const std::string header = ParagraphXml(RunXml("h") + "<w:r>" + AnchoredDrawing(shape, "") + "</w:r>");
+    ByteBlock package = Docx(Between(AnchoredDrawing(shape, "") + InlineDrawing(shape)) +
+                             "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                            .Header("h", header)
+                            .Build();
+    const auto times = [](const std::vector<std::string>& values, std::size_t count) {
+        std::vector<std::string> all;
+        for (std::size_t index = 0; index < count; ++index)
+            all.insert(all.end(), values.begin(), values.end());
+        return all;
+    };
+    for (int trip = 1; trip <= 2; ++trip) {
+        SCOPED_TRACE(trip);
+        package = RoundTripBytes(package);
+        const XmlPackage result(package);
+        const std::vector<std::string> headers = result.Names("word/header");
+        ASSERT_EQ(headers.size(), 1u);
+        for (const auto& [part, shapes] : {std::pair(result.Document(), 2u), std::pair(result.Part(headers[0]), 1u)}) {
+            EXPECT_EQ(part.Values("//wps:txbx//w:t"), times({"Added", "text"}, shapes));
+            EXPECT_EQ(part.Values("//wps:spPr/a:prstGeom/@prst"), times({"roundRect"}, shapes));
+            EXPECT_EQ(part.Values("//wps:spPr/a:solidFill/a:srgbClr/@val"), times({"FFC000"}, shapes));
+            EXPECT_EQ(part.Values("//mc:Choice//wp:extent/@*"), times({"1270000", "635000"}, shapes));
+        }
+    }
+}
+
 TEST(StoredShapeExport, ACanvasKeepsItsPlaceAndSizeTripAfterTrip)
 {
     const auto canvas = [](const std::string& fill) {

@@ -22,6 +22,23 @@ Xml StoredXml(const ObjectData& data)
     return Xml(control.first(static_cast<std::size_t>(std::ranges::find(control, 0) - control.begin())));
 }
 
+/// The texts of the stories behind a drawing's XML, in order; "-" for a place that has none.
+std::vector<std::u16string> StoredTexts(const ObjectData& data)
+{
+    ByteReader in(data.Bytes());
+    const ByteSpan control = in.Take(in.Read<ControlHead>().dataLength);
+    const auto end = std::ranges::find(control, 0);
+    std::vector<std::u16string> texts;
+    if (end == control.end())
+        return texts;
+    ByteReader stories(control.subspan(static_cast<std::size_t>(end - control.begin()) + 1));
+    while (!stories.AtEnd()) {
+        const ByteSpan story = stories.Take(stories.Read<ShapeTextHead>().length);
+        texts.push_back(story.empty() ? u"-" : DecodeStream(story).text);
+    }
+    return texts;
+}
+
 Xml StoredXml(const DecodedStream& stream)
 {
     const InlineObject& object = stream.blocks.at(0).objects.at(0);
@@ -226,6 +243,43 @@ TEST(ShapeXml, AMemberFilledAsItsGroupTakesTheFillOfTheNearestGroupThatHasOne)
         const auto stream = ImportBody(Between(InlineDrawing(c.content)));
         for (const InlineObject& object : stream.blocks.at(0).objects)
             EXPECT_EQ(StoredXml(object.data).Markup("//wp:spPr/*"), c.stored);
+    }
+}
+
+TEST(ShapeXml, AShapeWithTextThatIsNoTextBoxKeepsItsStoryBehindItsXml)
+{
+    const auto text = [](const std::string& words) {
+        return ShapeXml("", "<wps:txbx><w:txbxContent><w:p><w:r><w:t>" + words +
+                                "</w:t></w:r></w:p></w:txbxContent></wps:txbx>");
+    };
+    const std::string group = "<wpg:wgp><wpg:grpSpPr/>" + text("one") + text("two") + "</wpg:wgp>";
+    const struct {
+        std::string drawing;
+        std::vector<std::vector<std::u16string>> texts; ///< Of each record.
+    } cases[] = {
+        {InlineDrawing(text("Hello")), {{u"Hello"}}},
+        {AnchoredDrawing(text("Hello"), ""), {{u"Hello"}}},
+        {InlineDrawing("<wpc:wpc>" + text("one") + ShapeXml("") + text("two") + "</wpc:wpc>"), {{u"one", u"two"}}},
+        {InlineDrawing(group), {{u"one"}, {u"two"}}},
+        {AnchoredDrawing(group, ""), {{u"one"}, {u"two"}}},
+        // Its place in the XML keeps a story, even an empty one.
+        {InlineDrawing(ShapeXml("", "<wps:txbx><w:txbxContent><w:p/></w:txbxContent></wps:txbx>")), {{u""}}},
+        {InlineDrawing(ShapeXml("")), {{}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        const auto stream = ImportBody(Between(c.drawing));
+        std::vector<ObjectData> records;
+        for (const InlineObject& object : stream.blocks.at(0).objects)
+            records.push_back(object.data);
+        for (const AnchoredObject& object : stream.blocks.at(0).anchoredObjects)
+            records.push_back(object.data);
+
+        ASSERT_EQ(records.size(), c.texts.size());
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            EXPECT_EQ(StoredTexts(records[index]), c.texts[index]);
+            EXPECT_EQ(StoredXml(records[index]).Count("//wp:wsp/wp:txbx"), c.texts[index].size());
+        }
     }
 }
 

@@ -164,7 +164,7 @@ std::vector<InlineObject> ObjectRecordWriter::WriteObjectRecords(const ObjectLis
         auto record = WriteObjectRecord(*object);
         if (!record)
             continue;
-        if (withText && record->kind == ObjectKind::kDrawing && !object->texts.empty())
+        if (withText && record->kind == ObjectKind::kDrawing && !ShapeTextsOf(*object).empty())
             withText->push_back({records.size(), object});
         records.push_back(MakeInlineObject(std::move(*record), nameIndex, kFixedOne));
     }
@@ -228,7 +228,8 @@ std::optional<ObjectRecord> ObjectRecordWriter::WriteObjectRecord(const CFObj& o
     record.flags.Set(ObjectFlag::kPositionLocked, object.positionLocked);
     record.flags.Set(ObjectFlag::kSizeLocked, object.sizeLocked);
     if (IsControlKind(object.kind))
-        WriteControlData(record.data, object.controlData ? ByteSpan(*object.controlData) : ByteSpan(),
+        WriteControlData(record.data,
+                         object.control && object.control->xml ? ByteSpan(*object.control->xml) : ByteSpan(),
                          object.kind == ObjectKind::kDrawing ? texts : std::span<const ByteBlock>());
     if (object.linkedFileName.empty())
         WriteEmbeddedPicture(record.data, object);

@@ -47,7 +47,7 @@ void TextBoxImporter::Visit(const ShapeList& shapes)
 
 void TextBoxImporter::ImportShapeTexts(const CFObj& drawing)
 {
-    for (const auto& holder : drawing.texts) {
+    for (const auto& holder : ShapeTextsOf(drawing)) {
         if (const auto xml = std::exchange(holder->textBoxXml, std::nullopt))
             ImportTextBox(*holder, *xml);
     }

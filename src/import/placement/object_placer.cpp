@@ -137,8 +137,9 @@ ByteBlock ObjectPlacer::EmbedTextBox(CFIShape& textBox)
 std::vector<ByteBlock> ObjectPlacer::EmbedShapeTexts(const CFObj& drawing)
 {
     std::vector<ByteBlock> texts;
-    texts.reserve(drawing.texts.size());
-    for (const auto& holder : drawing.texts) {
+    const auto holders = ShapeTextsOf(drawing);
+    texts.reserve(holders.size());
+    for (const auto& holder : holders) {
         texts.push_back(holder->textBlocks.empty() ? ByteBlock() : WriteTextStream(*holder));
         holder->textBlocks.clear();
     }

@@ -64,7 +64,7 @@ void KeepTexts(CFIShape& drawing)
 {
     const auto keep = [&drawing](CFIShape& shape) {
         if (HasStoredText(shape))
-            drawing.object->texts.push_back(TakeText(shape));
+            drawing.object->control->texts.push_back(TakeText(shape));
     };
     if (!drawing.canvas)
         return keep(drawing);
@@ -79,7 +79,8 @@ void KeepTexts(CFIShape& drawing)
 /// end of the document.
 void StoreAsDrawing(CFIShape& shape)
 {
-    shape.object->controlData = std::make_shared<const ByteBlock>(SerializeShapeXml(shape));
+    shape.object->control = std::make_shared<ControlStore>(
+        ControlStore{.xml = std::make_shared<const ByteBlock>(SerializeShapeXml(shape))});
     KeepTexts(shape);
     shape.SetKind(ObjectKind::kDrawing);
     if (shape.shape)

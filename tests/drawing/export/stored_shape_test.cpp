@@ -183,7 +183,10 @@ TEST(StoredShapeExport, AShapeWithTextKeepsItsTextFillAndSizeTripAfterTrip)
         "<a:prstGeom prst='roundRect'><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val='FFC000'/></a:solidFill>"
         "</wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>Added</w:t></w:r></w:p><w:p><w:r><w:t>text</w:t></w:r>"
         "</w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
-    const std::string header = ParagraphXml(RunXml("h") + "<w:r>" + AnchoredDrawing(shape, "") + "</w:r>");
+    // In the header, one stands by its paragraph and one on the page.
+    const std::string onPage = "<wp:positionV relativeFrom='page'><wp:posOffset>0</wp:posOffset></wp:positionV>";
+    const std::string header =
+        ParagraphXml(RunXml("h") + "<w:r>" + AnchoredDrawing(shape, "") + AnchoredDrawing(shape, onPage) + "</w:r>");
     ByteBlock package = Docx(Between(AnchoredDrawing(shape, "") + InlineDrawing(shape)) +
                              "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
                             .Header("h", header)
@@ -200,12 +203,14 @@ TEST(StoredShapeExport, AShapeWithTextKeepsItsTextFillAndSizeTripAfterTrip)
         const XmlPackage result(package);
         const std::vector<std::string> headers = result.Names("word/header");
         ASSERT_EQ(headers.size(), 1u);
-        for (const auto& [part, shapes] : {std::pair(result.Document(), 2u), std::pair(result.Part(headers[0]), 1u)}) {
+        for (const auto& [part, shapes] : {std::pair(result.Document(), 2u), std::pair(result.Part(headers[0]), 2u)}) {
             EXPECT_EQ(part.Values("//wps:txbx//w:t"), times({"Added", "text"}, shapes));
             EXPECT_EQ(part.Values("//wps:spPr/a:prstGeom/@prst"), times({"roundRect"}, shapes));
             EXPECT_EQ(part.Values("//wps:spPr/a:solidFill/a:srgbClr/@val"), times({"FFC000"}, shapes));
             EXPECT_EQ(part.Values("//mc:Choice//wp:extent/@*"), times({"1270000", "635000"}, shapes));
         }
+        EXPECT_THAT(result.Part(headers[0]).Values("//wp:positionV/@relativeFrom"),
+                    testing::UnorderedElementsAre("paragraph", "page"));
     }
 }
 

@@ -246,6 +246,18 @@ TEST(ShapeXml, AMemberFilledAsItsGroupTakesTheFillOfTheNearestGroupThatHasOne)
     }
 }
 
+TEST(ShapeXml, ATextBoxFilledAsItsGroupShowsTheGroupsFillInTheHost)
+{
+    const std::string group =
+        "<wpg:wgp><wpg:grpSpPr><a:solidFill><a:srgbClr val='00B050'/></a:solidFill></wpg:grpSpPr>" +
+        TextBoxXml("boxed", "<a:grpFill/>") + "</wpg:wgp>";
+    const auto stream = ImportBody(Between(AnchoredDrawing(group, "")));
+
+    const AnchoredObject& frame = stream.blocks.at(0).anchoredObjects.at(0);
+    ASSERT_EQ(frame.head.kind, ObjectKind::kTextFrame);
+    EXPECT_EQ(DecodeStream(frame.data.Bytes()).docData.page.pageColor, 0x50B000u);
+}
+
 TEST(ShapeXml, AShapeWithTextThatIsNoTextBoxKeepsItsStoryBehindItsXml)
 {
     const auto text = [](const std::string& words) {

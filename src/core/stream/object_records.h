@@ -17,7 +17,7 @@ enum class ObjectKind : std::uint16_t {
     kPageBackground = 0x8008, ///< Data: a nested document stream.
     kChart = 0x8009,          ///< Data: ControlHead, the control's data, a picture body.
     kBarcode = 0x8010,        ///< Data as for a chart.
-    kDrawing = 0x8011,        ///< Data as for a chart; the control's data is the shape's XML.
+    kDrawing = 0x8011,        ///< Data as for a chart; the control's data is the shape's XML, and its texts.
 };
 
 /// Whether the data of this kind opens with a ControlHead.
@@ -144,6 +144,13 @@ struct ControlHead {
     U32 reserved;
 };
 static_assert(sizeof(ControlHead) == 16);
+
+/// In the control's data of a drawing, behind its XML and a zero byte, one opens each text of the shapes that keep a
+/// place for it in that XML, in their order. The text follows as a nested document stream; a length of 0 is no text.
+struct ShapeTextHead {
+    U32 length;
+};
+static_assert(sizeof(ShapeTextHead) == 4);
 
 /// A file extension in lower-case ASCII, filled up with zeros.
 using PictureExtension = std::array<char, 4>;

@@ -25,11 +25,17 @@ struct ObjectTarget {
     std::uint32_t relationship = 0;
 };
 
+struct TextFrame;
+
 /// A barcode, chart or drawing; its picture only stands in for it.
 struct ControlContent {
     std::uint32_t version = kControlVersion;
     ByteSpan data;
     std::optional<ObjectTarget> part; ///< A drawing has none: it is written into the story.
+
+    /// Of a drawing: the stories of the shapes in its XML that keep a place for text, in order; null for one that has
+    /// no story. They are not read inside a text frame, which bounds the nesting.
+    std::vector<const TextFrame*> texts;
 };
 
 struct PictureContent {
@@ -46,8 +52,6 @@ struct OleContent {
 
 /// An OLE object of a class that is not the host's own.
 struct ForeignOleContent {};
-
-struct TextFrame;
 
 /// Nothing for an object that keeps its place but cannot be written.
 using ObjectContent = std::variant<std::monostate, PictureContent, OleContent, ForeignOleContent, const TextFrame*>;

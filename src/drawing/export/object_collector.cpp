@@ -129,8 +129,12 @@ ObjectContent ObjectCollector::WriteObjectParts(const HostObjectHeader& header, 
 {
     if (header.kind == ObjectKind::kPicture)
         return parts_.WritePictureParts(header, data);
-    if (IsControlKind(header.kind))
-        return parts_.WriteControlParts(header, data);
+    if (IsControlKind(header.kind)) {
+        PictureContent content = parts_.WriteControlParts(header, data);
+        if (header.kind == ObjectKind::kDrawing && nesting == Nesting::kTopLevel)
+            content.control->texts = ReadShapeTexts(content.control->data);
+        return content;
+    }
     if (header.kind == ObjectKind::kOle)
         return parts_.WriteOleObjectParts(header, data);
     if (header.kind != ObjectKind::kTextFrame || nesting == Nesting::kInFrame)
@@ -143,12 +147,41 @@ ObjectContent ObjectCollector::WriteObjectParts(const HostObjectHeader& header, 
 
 TextFrame& ObjectCollector::ReadFrame(ByteSpan data)
 {
+    return ReadFrame(ReadFrameStory(data));
+}
+
+TextFrame& ObjectCollector::ReadFrame(HostStory story)
+{
     TextFrame& frame = frames_.emplace_back();
-    frame.story = ReadFrameStory(data);
+    frame.story = std::move(story);
     frame.page = frame.story.docData ? frame.story.docData->page : PageRecord{.margins = {}};
     for (const HostBlock& block : frame.story.blocks)
         frame.objects.inlineObjects.push_back(CollectInline(block, Nesting::kInFrame));
     return frame;
+}
+
+std::vector<const TextFrame*> ObjectCollector::ReadShapeTexts(ByteSpan controlData)
+{
+    std::vector<const TextFrame*> texts;
+    const auto end = std::ranges::find(controlData, 0);
+    if (end == controlData.end())
+        return texts;
+    ByteReader in(controlData.subspan(static_cast<std::size_t>(end - controlData.begin()) + 1));
+    while (in.Remaining() >= sizeof(ShapeTextHead)) {
+        const std::uint32_t length = in.Read<ShapeTextHead>().length;
+        if (length > in.Remaining())
+            break;
+        const ByteSpan stream = in.Take(length);
+        std::optional<HostStory> story;
+        try {
+            if (!stream.empty())
+                story = ReadFrameStory(stream);
+        } catch (const exception&) {
+            RethrowIfOutOfMemory();
+        }
+        texts.push_back(story && story->docData ? &ReadFrame(std::move(*story)) : nullptr);
+    }
+    return texts;
 }
 
 } // namespace zk::exp

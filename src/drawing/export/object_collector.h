@@ -39,6 +39,10 @@ private:
                            Nesting nesting = Nesting::kTopLevel);
     ObjectContent WriteObjectParts(const HostObjectHeader& header, ByteSpan data, Nesting nesting);
     TextFrame& ReadFrame(ByteSpan data);
+    TextFrame& ReadFrame(HostStory story);
+
+    /// Those behind the XML of a drawing. A story that does not read is passed over: the shape is kept without it.
+    std::vector<const TextFrame*> ReadShapeTexts(ByteSpan controlData);
 
     const HostDocument& document_;
     ObjectParts parts_;

@@ -109,7 +109,8 @@ void WritePicture(CQevDomNode graphicData, const ExportObject& object, const Pic
 
 } // namespace
 
-void PictureWriter::WritePictureDrawing(CQevDomNode run, const ExportObject& object, const PictureContent& content)
+std::vector<ShapeText> PictureWriter::WritePictureDrawing(CQevDomNode run, const ExportObject& object,
+                                                          const PictureContent& content)
 {
     AddRelationships(*run.OwnerPart(), content);
     const Bounds bounds{ToEmu(object.Position()), ToEmu(object.DisplaySize())};
@@ -118,10 +119,11 @@ void PictureWriter::WritePictureDrawing(CQevDomNode run, const ExportObject& obj
             return WriteShape(run, object, content, *shape, bounds);
     }
     WritePicture(WriteDrawing(run, object, content, bounds), object, content, bounds.size);
+    return {};
 }
 
-void PictureWriter::WriteShape(CQevDomNode run, const ExportObject& object, const PictureContent& content,
-                               const StoredShape& shape, Bounds bounds)
+std::vector<ShapeText> PictureWriter::WriteShape(CQevDomNode run, const ExportObject& object,
+                                                 const PictureContent& content, const StoredShape& shape, Bounds bounds)
 {
     // A canvas fills the host's box, which the import took from the canvas's extent without room for its outline.
     const auto [offset, width, height] = shape.ReadStoredShapeGeometry();
@@ -132,9 +134,10 @@ void PictureWriter::WriteShape(CQevDomNode run, const ExportObject& object, cons
     choice.SetAttribute(attr::Requires, NamespacePrefix(shape.Namespace()));
     const CQevDomNode graphicData = WriteDrawing(choice, object, content, bounds);
     graphicData.SetAttribute(attr::uri, NamespaceUri(shape.Namespace()));
-    const CQevDomNode extensions = shape.WriteStoredShape(graphicData, object.nameId, names_);
-    WriteExtensionList(extensions, kShapeControlExtension, ObjectKind::kDrawing, *content.control)
+    ShapeCopy copy = shape.WriteStoredShape(graphicData, object.nameId, names_, content.control->texts);
+    WriteExtensionList(copy.extensionList, kShapeControlExtension, ObjectKind::kDrawing, *content.control)
         .SetAttribute(qz23::pict, MakeRelationshipId(content.picture.relationship));
+    return std::move(copy.texts);
 }
 
 CQevDomNode PictureWriter::WriteDrawing(CQevDomNode parent, const ExportObject& object, const PictureContent& content,

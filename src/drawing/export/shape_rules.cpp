@@ -165,6 +165,11 @@ constexpr ContentRule Extensions(NameToken name)
     return {.extensionList = name};
 }
 
+constexpr ContentRule Text()
+{
+    return {.isText = true};
+}
+
 constexpr ElementRule kEmpty{};
 
 // Transforms
@@ -244,6 +249,10 @@ constexpr ElementRule kPatternFill{kPatternAttributes, kPatternContent};
 
 constexpr ChildRule kFills[] = {Main(a::noFill, kEmpty), Main(a::solidFill, kSolidFill),
                                 Main(a::gradFill, kGradientFill), Main(a::pattFill, kPatternFill)};
+/// What shapes and groups may hold besides: a fill that is their group's.
+constexpr ChildRule kMemberFills[] = {Main(a::noFill, kEmpty), Main(a::solidFill, kSolidFill),
+                                      Main(a::gradFill, kGradientFill), Main(a::pattFill, kPatternFill),
+                                      Main(a::grpFill, kEmpty)};
 
 // Lines
 
@@ -407,8 +416,8 @@ constexpr ElementRule kConnectorNonVisual{.content = kConnectorNonVisualContent}
 
 constexpr AttributeRule kBlackWhiteMode[] = {{attr::bwMode, IsOneOf<ooxml::kBlackWhiteModeNames>}};
 constexpr ChildRule kTransformChild[] = {Main(a::xfrm, kTransform)};
-constexpr ContentRule kShapePropertiesContent[] = {Optional(kTransformChild), Optional(kGeometries), Optional(kFills),
-                                                   Optional(kLines)};
+constexpr ContentRule kShapePropertiesContent[] = {Optional(kTransformChild), Optional(kGeometries),
+                                                   Optional(kMemberFills), Optional(kLines)};
 constexpr ElementRule kShapeProperties{kBlackWhiteMode, kShapePropertiesContent};
 
 constexpr AttributeRule kBodyAttributes[] = {
@@ -443,15 +452,18 @@ constexpr ChildRule kShapeNonVisualChild[] = {Word(wps::cNvSpPr, kShapeNonVisual
                                               Word(wps::cNvCnPr, kConnectorNonVisual)};
 constexpr ChildRule kShapePropertiesChild[] = {Word(wps::spPr, kShapeProperties)};
 constexpr ChildRule kBodyChild[] = {Word(wps::bodyPr, kBodyProperties)};
-constexpr ContentRule kShapeContent[] = {Optional(kShapeIdentity), MadeEmpty(kShapeNonVisualChild),
-                                         MadeEmpty(kShapePropertiesChild), Extensions(wps::extLst),
+constexpr ContentRule kShapeContent[] = {Optional(kShapeIdentity),
+                                         MadeEmpty(kShapeNonVisualChild),
+                                         MadeEmpty(kShapePropertiesChild),
+                                         Extensions(wps::extLst),
+                                         Text(),
                                          MadeEmpty(kBodyChild)};
 constexpr ElementRule kShape{.attributes = kShapeAttributes, .content = kShapeContent, .isShape = true};
 
 // Groups and canvases
 
 constexpr ChildRule kGroupTransformChild[] = {Main(a::xfrm, kGroupTransform)};
-constexpr ContentRule kGroupPropertiesContent[] = {Optional(kGroupTransformChild), Optional(kFills)};
+constexpr ContentRule kGroupPropertiesContent[] = {Optional(kGroupTransformChild), Optional(kMemberFills)};
 constexpr ElementRule kGroupProperties{kBlackWhiteMode, kGroupPropertiesContent};
 
 extern const ElementRule kGroup;

@@ -48,6 +48,9 @@ struct ContentRule {
     /// Instead of choices, the place of the extension list that only the outermost shape gets.
     NameToken extensionList{};
 
+    /// Instead of choices, the place of a shape's text, which is written where the drawing has a story for it.
+    bool isText = false;
+
     const ChildRule* FindChild(NameToken name) const;
 };
 

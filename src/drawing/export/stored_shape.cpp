@@ -13,6 +13,9 @@
 namespace zk::exp {
 namespace {
 
+constexpr NameToken kStoredShapeName = wps::wsp.In(NamespaceId::kStrictWp);
+constexpr NameToken kStoredTextName = wps::txbx.In(NamespaceId::kStrictWp);
+
 /// Shapes within groups are counted from the outermost one.
 constexpr int kOutermost = 1;
 constexpr int kMaxLevel = 32;
@@ -116,8 +119,8 @@ private:
 /// of each choice the first sound one in the stored order.
 class ShapeCopier {
 public:
-    ShapeCopier(const XmlStore& store, std::uint32_t nameId, ObjectNames& names)
-        : judge_(store), nameId_(nameId), names_(names)
+    ShapeCopier(XmlElement shape, std::uint32_t nameId, ObjectNames& names, std::span<const TextFrame* const> texts)
+        : judge_(shape.Store()), nameId_(nameId), names_(names), texts_(texts), textPlaces_(FindTextPlaces(shape))
     {
     }
 
@@ -141,6 +144,10 @@ public:
                     extensionList_ = node.AddChild(content.extensionList);
                 continue;
             }
+            if (content.isText) {
+                WriteText(node, element);
+                continue;
+            }
             std::uint32_t count = 0;
             for (const XmlElement stored : element.Children()) {
                 const ChildRule* found = content.FindChild(stored.Name());
@@ -155,10 +162,43 @@ public:
         }
     }
 
-    /// The empty one of the outermost shape.
-    CQevDomNode ExtensionList() const { return extensionList_; }
+    ShapeCopy TakeCopy() { return {extensionList_, std::move(copiedTexts_)}; }
 
 private:
+    /// The first `txbx` of each stored shape, in the order of the stored text, which is that of the drawing's stories.
+    static std::vector<std::uint32_t> FindTextPlaces(XmlElement shape)
+    {
+        std::vector<std::uint32_t> places;
+        for (std::uint32_t index = shape.Index(); index < shape.EndIndex(); ++index) {
+            if (const XmlElement element(shape.Store(), index); element.Name() == kStoredShapeName) {
+                if (const auto text = FindStoredText(element))
+                    places.push_back(text->Index());
+            }
+        }
+        return places;
+    }
+
+    static std::optional<XmlElement> FindStoredText(XmlElement shape)
+    {
+        for (const XmlElement child : shape.Children()) {
+            if (child.Name() == kStoredTextName)
+                return child;
+        }
+        return std::nullopt;
+    }
+
+    /// A shape whose story is missing is written without text, as the schema has no text box without content.
+    void WriteText(CQevDomNode node, XmlElement shape)
+    {
+        const auto text = FindStoredText(shape);
+        if (!text)
+            return;
+        const auto place = std::ranges::lower_bound(textPlaces_, text->Index());
+        const auto index = static_cast<std::size_t>(place - textPlaces_.begin());
+        if (index < texts_.size() && texts_[index])
+            copiedTexts_.push_back({node.AddChild(wps::txbx).AddChild(w::txbxContent), texts_[index]});
+    }
+
     void CopyAttribute(CQevDomNode node, const AttributeRule& rule, std::u16string_view value) const
     {
         switch (rule.use) {
@@ -191,6 +231,9 @@ private:
     ObjectNames& names_;
     std::unordered_map<std::u16string_view, std::uint32_t> newIds_; ///< By the stored id.
     CQevDomNode extensionList_;
+    std::span<const TextFrame* const> texts_;
+    std::vector<std::uint32_t> textPlaces_; ///< By the index of the stored element.
+    std::vector<ShapeText> copiedTexts_;
 };
 
 /// The text is UTF-8 whatever it declares, and may end in a terminator.
@@ -259,11 +302,12 @@ StoredShape::Geometry StoredShape::ReadStoredShapeGeometry() const
     return geometry;
 }
 
-CQevDomNode StoredShape::WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names) const
+ShapeCopy StoredShape::WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names,
+                                        std::span<const TextFrame* const> texts) const
 {
-    ShapeCopier copier(Shape().Store(), nameId, names);
+    ShapeCopier copier(Shape(), nameId, names, texts);
     copier.Copy(parent, Shape(), *rule_, kOutermost);
-    return copier.ExtensionList();
+    return copier.TakeCopy();
 }
 
 } // namespace zk::exp

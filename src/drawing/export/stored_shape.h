@@ -7,11 +7,25 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace zk::exp {
 
 class ObjectNames;
 struct ChildRule;
+
+/// The empty `w:txbxContent` of a shape's copy, and the story that it is to hold.
+struct ShapeText {
+    CQevDomNode content;
+    const TextFrame* frame = nullptr;
+};
+
+/// What a copy leaves for its caller to fill.
+struct ShapeCopy {
+    CQevDomNode extensionList; ///< The empty one of the outermost shape.
+    std::vector<ShapeText> texts;
+};
 
 class StoredShape {
 public:
@@ -30,9 +44,10 @@ public:
 
     Geometry ReadStoredShapeGeometry() const;
 
-    /// Appends the copy, and returns the empty extension list in it. The shape takes the id and name of its object, and
-    /// each of its members new ones.
-    CQevDomNode WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names) const;
+    /// Appends the copy. The shape takes the id and name of its object, and each of its members new ones. A shape that
+    /// keeps a place for its text gets the story of that place among `texts`, if there is one.
+    ShapeCopy WriteStoredShape(CQevDomNode parent, std::uint32_t nameId, ObjectNames& names,
+                               std::span<const TextFrame* const> texts = {}) const;
 
 private:
     StoredShape(XmlDocument document, const ChildRule& rule) : document_(std::move(document)), rule_(&rule) {}

@@ -55,7 +55,8 @@ void StoryObjectWriter::WriteObject(ObjectSite& site, CQevDomNode parent, const 
 
     const CQevDomNode run = object.IsAnchored() ? parent.AddChild(w::r) : site.BeginRun(parent);
     if (const auto* picture = std::get_if<PictureContent>(&object.content)) {
-        pictures_.WritePictureDrawing(run, object, *picture);
+        for (const ShapeText& text : pictures_.WritePictureDrawing(run, object, *picture))
+            WriteTextBoxContent(site, text.content, *text.frame);
     } else if (const auto* ole = std::get_if<OleContent>(&object.content)) {
         vml_.WriteOleObject(run, object, *ole);
     } else if (const auto* frame = std::get_if<const TextFrame*>(&object.content)) {

@@ -7,10 +7,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace zk {
+
+struct CFIShape;
 
 /// An embedded OLE object that is shown by its content; no other sort is imported.
 struct COleObject {
@@ -18,6 +21,15 @@ struct COleObject {
     std::uint32_t shapeId = 0;
     bool fromDrawingMl = false;
     SharedBytes storage; ///< The bytes of the embedding part; null when it could not be read.
+};
+
+/// What a drawing, chart or barcode keeps besides its picture.
+struct ControlStore {
+    SharedBytes xml;
+
+    /// Of a drawing: one node for each shape in its XML that has text, in the order of that XML, whose story is read
+    /// after the story around it and then goes with the record. The nodes belong to no tree.
+    std::vector<std::shared_ptr<CFIShape>> texts;
 };
 
 /// Stands for the file name of a picture about which nothing is known.
@@ -48,12 +60,26 @@ struct CFObj {
     std::u16string linkedFileName; ///< The file of a linked picture, which is never opened.
     Picture picture;               ///< The embedded picture, once it is loaded.
 
-    SharedBytes controlData; ///< The XML of a drawing, chart or barcode; null for none.
+    std::shared_ptr<ControlStore> control; ///< Of a drawing, chart or barcode; null for none.
 
     /// Makes the record an OLE record, whatever `kind` says, provided that its storage is a compound file.
     std::optional<COleObject> oleObject;
 };
 
 using ObjectList = std::vector<std::shared_ptr<CFObj>>;
+
+/// The nodes that hold the text of a drawing's shapes; none for any other object.
+inline std::span<const std::shared_ptr<CFIShape>> ShapeTextsOf(const CFObj& object)
+{
+    if (!object.control)
+        return {};
+    return object.control->texts;
+}
+
+/// An inline drawing whose record was written before the stories of its shapes were read.
+struct DrawingWithText {
+    std::size_t record = 0; ///< Among the inline objects of its block.
+    std::shared_ptr<CFObj> object;
+};
 
 } // namespace zk

@@ -154,41 +154,59 @@ PlaceableHeader PlaceableHeaderOf(const CFObj& object)
 
 std::vector<InlineObject> ObjectRecordWriter::WriteObjectRecords(const ObjectList& objects,
                                                                  const StringList& documentNames,
-                                                                 StringList& blockNames)
+                                                                 StringList& blockNames,
+                                                                 std::vector<DrawingWithText>* withText)
 {
     std::vector<InlineObject> records;
     records.reserve(objects.size());
     for (const auto& object : objects) {
         const std::uint32_t nameIndex = blockNames.FindOrAddFrom(documentNames, object->nameIndex);
-        if (auto record = WriteObjectRecord(*object))
-            records.push_back(MakeInlineObject(std::move(*record), nameIndex, kFixedOne));
+        auto record = WriteObjectRecord(*object);
+        if (!record)
+            continue;
+        if (withText && record->kind == ObjectKind::kDrawing && !ShapeTextsOf(*object).empty())
+            withText->push_back({records.size(), object});
+        records.push_back(MakeInlineObject(std::move(*record), nameIndex, kFixedOne));
     }
     return records;
 }
 
-std::optional<AnchoredObject> ObjectRecordWriter::WriteAnchoredRecord(const CFIShape& shape, std::uint32_t nameIndex)
+std::optional<AnchoredObject> ObjectRecordWriter::WriteAnchoredRecord(const CFIShape& shape, std::uint32_t nameIndex,
+                                                                      std::span<const ByteBlock> texts)
 {
-    if (auto record = WriteEmitted(shape))
+    if (auto record = WriteEmitted(shape, texts))
         return MakeAnchoredObject(std::move(*record), shape, nameIndex);
     return std::nullopt;
 }
 
-std::optional<PageObject> ObjectRecordWriter::WritePageRecord(const CFIShape& shape, std::u16string_view name)
+std::optional<PageObject> ObjectRecordWriter::WritePageRecord(const CFIShape& shape, std::u16string_view name,
+                                                              std::span<const ByteBlock> texts)
 {
-    if (auto record = WriteEmitted(shape))
+    if (auto record = WriteEmitted(shape, texts))
         return MakePageObject(std::move(*record), shape, name);
     return std::nullopt;
 }
 
-std::optional<ObjectRecord> ObjectRecordWriter::WriteEmitted(const CFIShape& shape)
+void ObjectRecordWriter::AddTexts(InlineObject& record, const CFObj& drawing, std::span<const ByteBlock> texts)
+{
+    // Only a drawing's record has room for them; one that became an embedded object must not be numbered twice.
+    if (record.head.kind != ObjectKind::kDrawing || texts.empty())
+        return;
+    if (auto written = WriteObjectRecord(drawing, texts)) {
+        record.head.dataLength = Narrow<std::uint32_t>(written->data.size(), ErrOutOfMemory);
+        record.data = ObjectData(std::move(written->data));
+    }
+}
+
+std::optional<ObjectRecord> ObjectRecordWriter::WriteEmitted(const CFIShape& shape, std::span<const ByteBlock> texts)
 {
     if (!shape.emitted)
         return std::nullopt;
     shape.emitted->SetDisplaySize(shape.box.Width(), shape.box.Height());
-    return WriteObjectRecord(*shape.emitted);
+    return WriteObjectRecord(*shape.emitted, texts);
 }
 
-std::optional<ObjectRecord> ObjectRecordWriter::WriteObjectRecord(const CFObj& object)
+std::optional<ObjectRecord> ObjectRecordWriter::WriteObjectRecord(const CFObj& object, std::span<const ByteBlock> texts)
 {
     if (object.kind != ObjectKind::kPicture && object.kind != ObjectKind::kOle && !IsControlKind(object.kind))
         return std::nullopt;
@@ -210,7 +228,9 @@ std::optional<ObjectRecord> ObjectRecordWriter::WriteObjectRecord(const CFObj& o
     record.flags.Set(ObjectFlag::kPositionLocked, object.positionLocked);
     record.flags.Set(ObjectFlag::kSizeLocked, object.sizeLocked);
     if (IsControlKind(object.kind))
-        WriteControlData(record.data, object.controlData ? ByteSpan(*object.controlData) : ByteSpan());
+        WriteControlData(record.data,
+                         object.control && object.control->xml ? ByteSpan(*object.control->xml) : ByteSpan(),
+                         object.kind == ObjectKind::kDrawing ? texts : std::span<const ByteBlock>());
     if (object.linkedFileName.empty())
         WriteEmbeddedPicture(record.data, object);
     else
@@ -234,15 +254,28 @@ void ObjectRecordWriter::WriteOleData(ByteBlock& data, const CFObj& object, Byte
         OleObjectTail{.width = TwipsToPixels(object.width, dpi_.x), .height = TwipsToPixels(object.height, dpi_.y)});
 }
 
-void ObjectRecordWriter::WriteControlData(ByteBlock& data, ByteSpan controlData)
+void ObjectRecordWriter::WriteControlData(ByteBlock& data, ByteSpan controlData, std::span<const ByteBlock> texts)
 {
-    Reserve(data, std::uint64_t{controlData.size()} + sizeof(ControlHead));
+    std::uint64_t length = controlData.size();
+    if (!texts.empty()) {
+        length += 1;
+        for (const ByteBlock& text : texts)
+            length += sizeof(ShapeTextHead) + text.size();
+    }
+    Reserve(data, length + sizeof(ControlHead));
     ControlHead head;
-    head.dataLength = static_cast<std::uint32_t>(controlData.size());
+    head.dataLength = Narrow<std::uint32_t>(length, ErrOutOfMemory);
 
     ByteWriter out(data);
     out.Write(head);
     out.WriteBytes(controlData);
+    if (texts.empty())
+        return;
+    out.Write(U8{});
+    for (const ByteBlock& text : texts) {
+        out.Write(ShapeTextHead{.length = static_cast<std::uint32_t>(text.size())});
+        out.WriteBytes(text);
+    }
 }
 
 void ObjectRecordWriter::WriteEmbeddedPicture(ByteBlock& data, const CFObj& object)

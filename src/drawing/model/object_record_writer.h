@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,22 +23,30 @@ class ObjectRecordWriter {
 public:
     ObjectRecordWriter(platform::ScreenDpi dpi, Budget& budget) : dpi_(dpi), budget_(budget) {}
 
-    /// The records of a block's inline objects. Their names are added to the block's.
+    /// The records of a block's inline objects. Their names are added to the block's. The drawings whose shapes have
+    /// text, whose stories are not read yet, are listed in `withText`.
     std::vector<InlineObject> WriteObjectRecords(const ObjectList& objects, const StringList& documentNames,
-                                                 StringList& blockNames);
+                                                 StringList& blockNames,
+                                                 std::vector<DrawingWithText>* withText = nullptr);
 
     /// The record of the node's emitted object, shown at the size of the node's box. `nameIndex` is that of its name
-    /// among the block's strings.
-    std::optional<AnchoredObject> WriteAnchoredRecord(const CFIShape& shape, std::uint32_t nameIndex);
+    /// among the block's strings. `texts` are the stories of a drawing's shapes as nested streams, one for each of its
+    /// `texts`, empty where a story was not read.
+    std::optional<AnchoredObject> WriteAnchoredRecord(const CFIShape& shape, std::uint32_t nameIndex,
+                                                      std::span<const ByteBlock> texts = {});
 
     /// The same for a page object. Its position is left 0.
-    std::optional<PageObject> WritePageRecord(const CFIShape& shape, std::u16string_view name);
+    std::optional<PageObject> WritePageRecord(const CFIShape& shape, std::u16string_view name,
+                                              std::span<const ByteBlock> texts = {});
+
+    /// Writes an inline drawing's record again, now with the stories of its shapes.
+    void AddTexts(InlineObject& record, const CFObj& drawing, std::span<const ByteBlock> texts);
 
 private:
-    std::optional<ObjectRecord> WriteEmitted(const CFIShape& shape);
-    std::optional<ObjectRecord> WriteObjectRecord(const CFObj& object);
+    std::optional<ObjectRecord> WriteEmitted(const CFIShape& shape, std::span<const ByteBlock> texts);
+    std::optional<ObjectRecord> WriteObjectRecord(const CFObj& object, std::span<const ByteBlock> texts = {});
     void WriteOleData(ByteBlock& data, const CFObj& object, ByteSpan storage);
-    void WriteControlData(ByteBlock& data, ByteSpan controlData);
+    void WriteControlData(ByteBlock& data, ByteSpan controlData, std::span<const ByteBlock> texts);
     void WriteEmbeddedPicture(ByteBlock& data, const CFObj& object);
     void WriteLinkedPicture(ByteBlock& data, const CFObj& object);
 

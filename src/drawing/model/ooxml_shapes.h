@@ -103,6 +103,7 @@ struct CT_ShapeStyle {
 struct CT_WordprocessingGroup {
     std::optional<CT_NonVisualDrawingProps> cNvPr;
     CT_GroupTransform2D xfrm;
+    EG_FillProperties fill; ///< What its members' group fill stands for.
 };
 
 struct CT_BackgroundFormatting {

@@ -22,8 +22,11 @@ std::int32_t InnerWidth(const CFIShape& shape)
 void TextBoxImporter::ImportTextBoxes(StoryKind kind, std::span<const std::shared_ptr<TBlock>> blocks)
 {
     const StoryKind outer = std::exchange(story_.kind, kind);
-    for (const auto& block : blocks)
+    for (const auto& block : blocks) {
         Visit(block->drawingObjects);
+        for (const DrawingWithText& drawing : block->drawingsWithText)
+            ImportShapeTexts(*drawing.object);
+    }
     story_.kind = outer;
 }
 
@@ -33,10 +36,20 @@ void TextBoxImporter::Visit(const ShapeList& shapes)
         const auto xml = std::exchange(shape->textBoxXml, std::nullopt);
         if (shape->IsDropped())
             continue;
+        if (shape->object)
+            ImportShapeTexts(*shape->object);
         if (shape->IsGroup())
             Visit(shape->children);
         else if (xml)
             ImportTextBox(*shape, *xml);
+    }
+}
+
+void TextBoxImporter::ImportShapeTexts(const CFObj& drawing)
+{
+    for (const auto& holder : ShapeTextsOf(drawing)) {
+        if (const auto xml = std::exchange(holder->textBoxXml, std::nullopt))
+            ImportTextBox(*holder, *xml);
     }
 }
 

@@ -25,6 +25,9 @@ public:
 
 private:
     void Visit(const ShapeList& shapes);
+
+    /// Those of the shapes in a drawing's XML.
+    void ImportShapeTexts(const CFObj& drawing);
     void ImportTextBox(CFIShape& shape, const XmlDocument& document);
 
     StoryState& story_;

@@ -52,6 +52,8 @@ void ObjectPlacer::PlaceBlockObjects(TBlock& block)
         else
             ForEachShape(*root, [&](CFIShape& shape) { AddObjectRecords(shape, block); });
     }
+    for (const DrawingWithText& drawing : std::exchange(block.drawingsWithText, {}))
+        records_.AddTexts(block.content.objects.at(drawing.record), *drawing.object, EmbedShapeTexts(*drawing.object));
 
     const Insertions textBoxes = block.CompleteInsertions();
     if (textBoxes.Count() != 0 && block.drawingObjects.front()->place.story == StoryKind::kMainText)
@@ -73,7 +75,7 @@ void ObjectPlacer::AddObjectRecords(CFIShape& shape, TBlock& block)
         AddTextFrame(shape, block, content.RemapStringIndex(document_.names, shape.nameIndex));
     if (!shape.emitted)
         return;
-    if (auto record = records_.WriteAnchoredRecord(shape, 0)) {
+    if (auto record = records_.WriteAnchoredRecord(shape, 0, EmbedShapeTexts(*shape.emitted))) {
         record->head.nameIndex = content.RemapStringIndex(document_.names, EmittedName(shape));
         content.anchoredObjects.push_back(std::move(*record));
     }
@@ -104,27 +106,44 @@ void ObjectPlacer::AddSlotObjectRecords(const std::shared_ptr<CFIShape>& root, c
             add(MakePageTextFrame(shape, document_.names.GetAt(shape.nameIndex), EmbedTextBox(shape)));
         if (!shape.emitted)
             return;
-        if (auto record = records_.WritePageRecord(shape, document_.names.GetAt(EmittedName(shape))))
+        if (auto record = records_.WritePageRecord(shape, document_.names.GetAt(EmittedName(shape)),
+                                                   EmbedShapeTexts(*shape.emitted)))
             add(std::move(*record));
     });
     if (!pending.records.empty())
         pending_[root->place.slot].push_back(std::move(pending));
 }
 
-ByteBlock ObjectPlacer::EmbedTextBox(CFIShape& textBox)
+ByteBlock ObjectPlacer::WriteTextStream(CFIShape& textBox)
 {
     CDocData& docData = CreateTextBoxDocData(textBox, document_);
     DescribeFrame(docData.page, textBox);
     std::vector<const HostBlock*> blocks;
     for (const auto& block : textBox.textBlocks)
         blocks.push_back(&block->content);
-    ByteBlock stream = WriteHostStream(blocks, docData);
+    return WriteHostStream(blocks, docData);
+}
 
+ByteBlock ObjectPlacer::EmbedTextBox(CFIShape& textBox)
+{
+    ByteBlock stream = WriteTextStream(textBox);
     measurer_.FitTextBoxToText(textBox, stream);
     if (!textBox.flags.Has(ShapeFlag::kHasFill))
         textBox.opacity = 0;
     textBox.textBlocks.clear();
     return stream;
+}
+
+std::vector<ByteBlock> ObjectPlacer::EmbedShapeTexts(const CFObj& drawing)
+{
+    std::vector<ByteBlock> texts;
+    const auto holders = ShapeTextsOf(drawing);
+    texts.reserve(holders.size());
+    for (const auto& holder : holders) {
+        texts.push_back(holder->textBlocks.empty() ? ByteBlock() : WriteTextStream(*holder));
+        holder->textBlocks.clear();
+    }
+    return texts;
 }
 
 } // namespace zk

@@ -30,6 +30,10 @@ private:
 
     /// The story of a text box as a document stream. The box is fitted to it, and lets go of its blocks.
     ByteBlock EmbedTextBox(CFIShape& textBox);
+    ByteBlock WriteTextStream(CFIShape& textBox);
+
+    /// The stories of a drawing's shapes, which keep their size. Each holder lets go of its blocks.
+    std::vector<ByteBlock> EmbedShapeTexts(const CFObj& drawing);
 
     ImportedDocument& document_;
     SectionList& sections_;

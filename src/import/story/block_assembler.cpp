@@ -335,8 +335,8 @@ void BlockAssembler::TakeObjects(TBlock& block)
 {
     const auto objects = TakeWhile(story_.inlineObjects, nextInlineObject_,
                                    [this](const auto& object) { return object->storyPosition <= cut_.end; });
-    block.content.objects =
-        objects_.WriteObjectRecords({objects.begin(), objects.end()}, document_.names, block.content.strings);
+    block.content.objects = objects_.WriteObjectRecords({objects.begin(), objects.end()}, document_.names,
+                                                        block.content.strings, &block.drawingsWithText);
 
     const auto shapes = TakeWhile(story_.drawingObjects, nextDrawingObject_,
                                   [this](const auto& shape) { return shape->place.objectNumber <= cut_.end; });

@@ -18,7 +18,7 @@ void PrepareBlocks(std::span<const std::shared_ptr<TBlock>> blocks, ObjectPlacem
     std::uint32_t offset = 0;
     for (const std::shared_ptr<TBlock>& block : blocks) {
         block->firstOffset = offset;
-        if (!block->drawingObjects.empty())
+        if (!block->drawingObjects.empty() || !block->drawingsWithText.empty())
             placement.PlaceBlockObjects(*block);
         offset = block->EndOffset();
     }

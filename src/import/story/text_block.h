@@ -3,6 +3,7 @@
 
 #include "core/stream/host_block.h"
 #include "core/stream/insertions.h"
+#include "drawing/model/host_object.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,9 @@ public:
 
     /// Those anchored in it, with positions in the block, until they are placed.
     std::vector<std::shared_ptr<CFIShape>> drawingObjects;
+
+    /// Inline drawings of the block whose shapes have text, until that is added to their records.
+    std::vector<DrawingWithText> drawingsWithText;
 
 private:
     std::vector<ObjectInsertion> waiting_;

@@ -49,7 +49,7 @@ TEST(StoredShapeExport, AShapeIsCopiedUnderItsObjectsNameAndComesBack)
     EXPECT_EQ(document.Markup("//mc:Choice[@Requires='wps']//wps:cNvPr"), "<wps:cNvPr descr='' id='1' name='Star'/>");
     EXPECT_EQ(document.Markup("//wps:spPr/*"),
               "<a:xfrm rot='0' flipH='1'><a:off x='0' y='0'/><a:ext cx='63500' cy='127000'/></a:xfrm>" + path +
-                  "<a:ln w='9525'><a:solidFill><a:srgbClr val='FF0000'><a:alpha val='50000'/></a:srgbClr>"
+                  "<a:grpFill/><a:ln w='9525'><a:solidFill><a:srgbClr val='FF0000'><a:alpha val='50000'/></a:srgbClr>"
                   "</a:solidFill><a:prstDash/></a:ln>");
     EXPECT_THAT(document.Values("//mc:Choice//wp:posOffset"), ElementsAre("7350", "2000"));
     EXPECT_THAT(document.Values("//mc:Choice//wp:extent/@*"), ElementsAre("63500", "127000"));
@@ -106,6 +106,112 @@ TEST(StoredShapeExport, TheMembersOfACanvasGetNewIdsWhichConnectorsFollow)
     EXPECT_THAT(document.Values("//wps:cNvPr/@*"), ElementsAre("2", "_qz_id_1_Object", "3", "Line"));
     EXPECT_THAT(document.Values("//wpc:wpc/wpg:wgp/wpg:grpSp//wps:cNvCnPr/*/@id"), ElementsAre("2", "42"));
     EXPECT_EQ(document.Markup("//a:off"), "<a:off x='5' y='6'/>");
+}
+
+TEST(StoredShapeExport, AMemberOfAGroupThatIsStoredWholeKeepsItsGroupFill)
+{
+    const std::string green = "<a:solidFill><a:srgbClr val='00B050'/></a:solidFill>";
+    const std::string group = "<wp:wgp><wp:grpSpPr>" + green +
+                              "</wp:grpSpPr><wp:grpSp><wp:grpSpPr><a:grpFill/>"
+                              "</wp:grpSpPr>" +
+                              Shape("<a:grpFill/>") + "</wp:grpSp></wp:wgp>";
+
+    const Xml document = Export(StreamWith(ObjectKind::kDrawing, ControlData(Stored(group)))).Document();
+
+    EXPECT_EQ(document.Markup("/w:document/w:body//wpg:wgp/wpg:grpSpPr/*"), green);
+    EXPECT_EQ(document.Markup("//wpg:grpSp/wpg:grpSpPr/*"), "<a:grpFill/>");
+    EXPECT_EQ(document.Markup("//wps:spPr/*"), "<a:grpFill/>");
+}
+
+/// A drawing's stored XML with the stories of its shapes behind it.
+std::string WithTexts(const std::string& xml, const std::vector<ByteBlock>& stories)
+{
+    ByteBlock data;
+    ByteWriter out(data);
+    out.WriteArray(std::string_view(xml));
+    out.Write(U8{});
+    for (const ByteBlock& story : stories) {
+        out.Write(ShapeTextHead{.length = Narrow<std::uint32_t>(story.size())});
+        out.WriteBytes(story);
+    }
+    return {data.begin(), data.end()};
+}
+
+TEST(StoredShapeExport, AShapeWritesTheStoryOfItsPlaceForTextIntoItsTextBox)
+{
+    const std::string text = Shape("", "<wp:cNvSpPr/><wp:txbx/>");
+    const std::string plain = Shape("");
+    const struct {
+        std::string stored;
+        std::vector<ByteBlock> stories;
+        std::vector<std::string> texts; ///< Of the copy's text boxes, in order.
+    } cases[] = {
+        {Stored(text), {FrameData(u"Hello")}, {"Hello"}},
+        {Stored("<wp:wpc>" + text + plain + text + "</wp:wpc>"),
+         {FrameData(u"one"), FrameData(u"two")},
+         {"one", "two"}},
+        {Stored("<wp:wgp><wp:grpSp>" + plain + text + "</wp:grpSp></wp:wgp>"), {FrameData(u"deep")}, {"deep"}},
+        // A shape without a story of its own is written without text.
+        {Stored("<wp:wpc>" + text + text + "</wp:wpc>"), {{}, FrameData(u"two")}, {"two"}},
+        {Stored("<wp:wpc>" + text + text + "</wp:wpc>"), {FrameData(u"one")}, {"one"}},
+        {Stored(text), {ToBytes("not a story")}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StreamBuilder stream;
+        AddAnchored(stream.AddBlock(u"a"), 1, u"Shape", ObjectKind::kDrawing,
+                    ControlData(WithTexts(c.stored, c.stories)));
+
+        const Xml document = Export(stream).Document();
+
+        EXPECT_EQ(document.Values("//wps:txbx/w:txbxContent/w:p//w:t"), c.texts);
+    }
+
+    // The text box stands where the schema has it, whatever the stored order.
+    StreamBuilder stream;
+    const std::string shape = "<wp:wsp><wp:txbx/><wp:cNvSpPr/><wp:spPr/><wp:bodyPr/></wp:wsp>";
+    AddAnchored(stream.AddBlock(u"a"), 1, u"Shape", ObjectKind::kDrawing,
+                ControlData(WithTexts(Stored(shape), {FrameData(u"Hello")})));
+    EXPECT_THAT(Export(stream).Document().Names("//wps:wsp/*"),
+                ElementsAre("wps:cNvSpPr", "wps:spPr", "wps:extLst", "wps:txbx", "wps:bodyPr"));
+}
+
+TEST(StoredShapeExport, AShapeWithTextKeepsItsTextFillAndSizeTripAfterTrip)
+{
+    const std::string shape =
+        "<wps:wsp><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x='0' y='0'/><a:ext cx='1270000' cy='635000'/></a:xfrm>"
+        "<a:prstGeom prst='roundRect'><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val='FFC000'/></a:solidFill>"
+        "</wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>Added</w:t></w:r></w:p><w:p><w:r><w:t>text</w:t></w:r>"
+        "</w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
+    // In the header, one stands by its paragraph and one on the page.
+    const std::string onPage = "<wp:positionV relativeFrom='page'><wp:posOffset>0</wp:posOffset></wp:positionV>";
+    const std::string header =
+        ParagraphXml(RunXml("h") + "<w:r>" + AnchoredDrawing(shape, "") + AnchoredDrawing(shape, onPage) + "</w:r>");
+    ByteBlock package = Docx(Between(AnchoredDrawing(shape, "") + InlineDrawing(shape)) +
+                             "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                            .Header("h", header)
+                            .Build();
+    const auto times = [](const std::vector<std::string>& values, std::size_t count) {
+        std::vector<std::string> all;
+        for (std::size_t index = 0; index < count; ++index)
+            all.insert(all.end(), values.begin(), values.end());
+        return all;
+    };
+    for (int trip = 1; trip <= 2; ++trip) {
+        SCOPED_TRACE(trip);
+        package = RoundTripBytes(package);
+        const XmlPackage result(package);
+        const std::vector<std::string> headers = result.Names("word/header");
+        ASSERT_EQ(headers.size(), 1u);
+        for (const auto& [part, shapes] : {std::pair(result.Document(), 2u), std::pair(result.Part(headers[0]), 2u)}) {
+            EXPECT_EQ(part.Values("//wps:txbx//w:t"), times({"Added", "text"}, shapes));
+            EXPECT_EQ(part.Values("//wps:spPr/a:prstGeom/@prst"), times({"roundRect"}, shapes));
+            EXPECT_EQ(part.Values("//wps:spPr/a:solidFill/a:srgbClr/@val"), times({"FFC000"}, shapes));
+            EXPECT_EQ(part.Values("//mc:Choice//wp:extent/@*"), times({"1270000", "635000"}, shapes));
+        }
+        EXPECT_THAT(result.Part(headers[0]).Values("//wp:positionV/@relativeFrom"),
+                    testing::UnorderedElementsAre("paragraph", "page"));
+    }
 }
 
 TEST(StoredShapeExport, ACanvasKeepsItsPlaceAndSizeTripAfterTrip)
@@ -318,8 +424,7 @@ TEST(StoredShapeExport, WhatTheSchemaDoesNotTakeIsLeftOutAndTheShapeKeepsTheRest
         {Shape("<a:ln><a:tailEnd type='bogus' w='huge' len='sm'/><a:headEnd/><a:headEnd type='none'/>"
                "<a:miter lim='-5%'/></a:ln>"),
          "<a:ln><a:miter/><a:headEnd/><a:tailEnd len='sm'/></a:ln>", host},
-        {Shape("<a:ln/><a:ln w='5'/><a:grpFill/><a:blipFill/><a:pattFill prst='pct5'/>"),
-         "<a:pattFill prst='pct5'/><a:ln/>", host},
+        {Shape("<a:ln/><a:ln w='5'/><a:blipFill/><a:pattFill prst='pct5'/>"), "<a:pattFill prst='pct5'/><a:ln/>", host},
         // Transforms and geometry.
         {Shape("<a:xfrm rot='1.5' flipH='yes' flipV='false'><a:ext cx='7' cy='8'/><a:off x='0' y='0'/>"
                "<a:ext cx='9' cy='9'/></a:xfrm><a:xfrm rot='5'/>"),

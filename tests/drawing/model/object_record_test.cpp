@@ -139,7 +139,8 @@ TEST_F(ObjectRecords, ControlWithLinkedPictureHoldsItsDataAndBothFormsOfTheName)
 {
     const auto object = MakePicture();
     object->kind = ObjectKind::kBarcode;
-    object->controlData = std::make_shared<ByteBlock>(ByteBlock{'<', 'x', '/', '>'});
+    object->control =
+        std::make_shared<ControlStore>(ControlStore{.xml = std::make_shared<ByteBlock>(ByteBlock{'<', 'x', '/', '>'})});
     object->linkedFileName = u"ab";
 
     const InlineObject record = Inline(object);
@@ -150,6 +151,29 @@ TEST_F(ObjectRecords, ControlWithLinkedPictureHoldsItsDataAndBothFormsOfTheName)
     data.Text("ab").Word(0).Long(1).Long(6).Long(0).Word('a').Word('b').Word(0).Zeros(12);
     EXPECT_EQ(record.head.kind, ObjectKind::kBarcode);
     EXPECT_THAT(Copy(record.data.Bytes()), data.Matcher());
+}
+
+TEST_F(ObjectRecords, ADrawingCarriesTheStoriesOfItsShapesBehindItsXml)
+{
+    const auto object = MakePicture();
+    object->kind = ObjectKind::kDrawing;
+    object->control = std::make_shared<ControlStore>(
+        ControlStore{.xml = std::make_shared<ByteBlock>(ByteBlock{'<', 'x', '/', '>'}),
+                     .texts = {std::make_shared<CFIShape>(), std::make_shared<CFIShape>()}});
+    std::vector<DrawingWithText> withText;
+    InlineObject record = writer.WriteObjectRecords({object}, documentNames, blockNames, &withText).at(0);
+    ASSERT_EQ(withText.size(), 1u);
+    EXPECT_EQ(withText[0].record, 0u);
+    const ByteBlock picture = Copy(record.data.Bytes().subspan(16 + 4));
+
+    const ByteBlock texts[] = {{'a', 'b'}, {}};
+    writer.AddTexts(record, *object, texts);
+
+    Layout data;
+    data.Long(100).Long(16).Long(4 + 1 + 4 + 2 + 4).Long(0).Text("<x/>").Zeros(1).Long(2).Text("ab").Long(0);
+    data.Bytes(picture);
+    EXPECT_THAT(Copy(record.data.Bytes()), data.Matcher());
+    EXPECT_EQ(record.head.dataLength, record.data.Bytes().size());
 }
 
 TEST_F(ObjectRecords, OleObjectsAreNumberedAndHaveNoLockBits)

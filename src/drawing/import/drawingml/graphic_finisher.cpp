@@ -35,11 +35,53 @@ void EmitAnchored(CFIShape& shape)
     shape.emitted = shape.object;
 }
 
-/// The shape lives on as its XML. Its outline, whose points take several times the room of their text, is not needed
-/// any more, and is let go instead of being kept with the shape until the end of the document.
+Box TextInsets(const CT_TextBodyProperties& body)
+{
+    return {EmuToTwips(body.lIns), EmuToTwips(body.tIns), EmuToTwips(body.rIns), EmuToTwips(body.bIns)};
+}
+
+/// A node for nothing but the text of a shape that lives on in XML, whose story is read when the story around it is.
+std::shared_ptr<CFIShape> TakeText(CFIShape& shape)
+{
+    auto holder = std::make_shared<CFIShape>();
+    holder->textBoxXml = std::exchange(shape.textBoxXml, std::nullopt);
+    // The XML has a place for the story, so it is kept even when it is empty.
+    holder->shapeType = ShapeType::kTextBox;
+    holder->place = shape.place;
+    holder->flags = shape.flags & ShapeFlags{ShapeFlag::kHasLine, ShapeFlag::kHasFill};
+    holder->lineWidth = shape.lineWidth;
+    holder->fillColor = shape.fillColor;
+    holder->opacity = shape.opacity;
+    holder->textInsets = TextInsets(shape.shape->bodyPr);
+    // A member of a canvas has no box of its own.
+    const auto& xfrm = shape.shape->spPr.xfrm;
+    holder->box = xfrm ? Box{0, 0, EmuToTwips(xfrm->ext.cx), EmuToTwips(xfrm->ext.cy)} : shape.box;
+    return holder;
+}
+
+/// In the order in which the drawing's XML has them.
+void KeepTexts(CFIShape& drawing)
+{
+    const auto keep = [&drawing](CFIShape& shape) {
+        if (HasStoredText(shape))
+            drawing.object->control->texts.push_back(TakeText(shape));
+    };
+    if (!drawing.canvas)
+        return keep(drawing);
+    for (const auto& member : drawing.children) {
+        if (IsStoredMember(*member))
+            keep(*member);
+    }
+}
+
+/// The shape lives on as its XML, and its text as stories that go with it. Its outline, whose points take several
+/// times the room of their text, is not needed any more, and is let go instead of being kept with the shape until the
+/// end of the document.
 void StoreAsDrawing(CFIShape& shape)
 {
-    shape.object->controlData = std::make_shared<const ByteBlock>(SerializeShapeXml(shape));
+    shape.object->control = std::make_shared<ControlStore>(
+        ControlStore{.xml = std::make_shared<const ByteBlock>(SerializeShapeXml(shape))});
+    KeepTexts(shape);
     shape.SetKind(ObjectKind::kDrawing);
     if (shape.shape)
         shape.shape->spPr.geometry = {};
@@ -51,6 +93,23 @@ void FinishGroup(CFIShape& shape)
     const CT_GroupTransform2D& xfrm = shape.group->xfrm;
     shape.childSpace = {0, 0, EmuToTwips(xfrm.ext.cx), EmuToTwips(xfrm.ext.cy)};
     shape.childSpace.MoveBy(EmuToTwips(xfrm.off.x), EmuToTwips(xfrm.off.y));
+}
+
+/// The host knows no groups, so a member that is filled as its group is given that fill itself: that of the nearest
+/// group around it that has one of its own, or none when no group has.
+void TakeGroupFill(CFIShape& member)
+{
+    EG_FillProperties& fill = member.shape->spPr.fill;
+    if (!std::holds_alternative<CT_GroupFillProperties>(fill) || !member.parent || !member.parent->group)
+        return;
+    fill = CT_NoFillProperties{};
+    for (const CFIShape* group = member.parent; group && group->group; group = group->parent) {
+        const EG_FillProperties& own = group->group->fill;
+        if (IsChosen(own) && !std::holds_alternative<CT_GroupFillProperties>(own)) {
+            fill = own;
+            return;
+        }
+    }
 }
 
 const CT_NonVisualDrawingProps* OwnIdentity(const CFIShape& shape)
@@ -137,21 +196,20 @@ bool GraphicFinisher::EndShape(CFIShape& shape)
 void GraphicFinisher::FinishShape(CFIShape& shape) const
 {
     CT_WordprocessingShape& model = *shape.shape;
+    TakeGroupFill(shape);
     shape.ApplyShapeFill(model.spPr.fill, theme_.DefaultFillColor());
     if (model.spPr.ln)
         shape.ApplyLineProperties(*model.spPr.ln, theme_.DefaultFillColor());
     if (model.cNvSpPr && model.cNvSpPr->spLocks)
         ApplyLocks(*shape.object, *model.cNvSpPr->spLocks);
 
-    if (!model.cNvSpPr || !model.cNvSpPr->txBox) {
-        shape.textBoxXml.reset();
+    // Any other shape keeps its text in its XML.
+    if (!model.cNvSpPr || !model.cNvSpPr->txBox)
         return;
-    }
-    const CT_TextBodyProperties& body = model.bodyPr;
     shape.SetKind(ObjectKind::kTextFrame);
     shape.shapeType = ShapeType::kTextBox;
-    shape.textInsets = {EmuToTwips(body.lIns), EmuToTwips(body.tIns), EmuToTwips(body.rIns), EmuToTwips(body.bIns)};
-    shape.flags.Set(ShapeFlag::kGrowsToFit, body.autofit == EG_TextAutofit::kShape);
+    shape.textInsets = TextInsets(model.bodyPr);
+    shape.flags.Set(ShapeFlag::kGrowsToFit, model.bodyPr.autofit == EG_TextAutofit::kShape);
 }
 
 bool GraphicFinisher::EndGroup(CFIShape& shape)

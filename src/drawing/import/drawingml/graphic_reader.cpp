@@ -178,6 +178,8 @@ void GraphicReader::ReadGroupProperty(CFIShape& shape)
 {
     if (sax_.Element().Transitional() == a::xfrm)
         ReadGroupTransform(sax_, shape.group->xfrm = {});
+    else
+        fills_.ReadFillChoice(shape.group->fill);
 }
 
 void GraphicReader::ReadCanvasChild(CFIShape& shape)

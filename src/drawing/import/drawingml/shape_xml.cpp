@@ -221,12 +221,16 @@ void WriteNonVisualProperties(CQevDomNode shape, const CT_WordprocessingShape& m
         WriteNonVisualConnectorProps(shape.AddChild(StrictWp(attr::cNvCnPr)), *model.cNvCnPr);
 }
 
-void WriteShapeElement(CQevDomNode parent, const CT_WordprocessingShape& model, Offset offset)
+/// A shape with text holds an empty `wp:txbx`, which marks the place of its story among those of the record.
+void WriteShapeElement(CQevDomNode parent, const CFIShape& shape, Offset offset)
 {
+    const CT_WordprocessingShape& model = *shape.shape;
     const CQevDomNode element = parent.AddChild(StrictWp(attr::wsp));
     SetIfTrue(element, attr::normalEastAsianFlow, model.normalEastAsianFlow);
     WriteNonVisualProperties(element, model);
     WriteShapeProperties(element.AddChild(StrictWp(attr::spPr)), model.spPr, offset);
+    if (HasStoredText(shape))
+        element.AddChild(StrictWp(attr::txbx));
     WriteBodyProperties(element.AddChild(StrictWp(attr::bodyPr)), model.bodyPr);
 }
 
@@ -234,8 +238,8 @@ void WriteShapeElement(CQevDomNode parent, const CT_WordprocessingShape& model, 
 void WriteCanvasMembers(CQevDomNode canvas, const ShapeList& members)
 {
     for (const auto& member : members) {
-        if (member->kind == ObjectKind::kNone)
-            WriteShapeElement(canvas, *member->shape, Offset::kKept);
+        if (IsStoredMember(*member))
+            WriteShapeElement(canvas, *member, Offset::kKept);
     }
 }
 
@@ -251,6 +255,16 @@ void WriteCanvasElement(CQevDomNode parent, const CT_WordprocessingCanvas& model
 
 } // namespace
 
+bool IsStoredMember(const CFIShape& member)
+{
+    return member.kind == ObjectKind::kNone && member.shape;
+}
+
+bool HasStoredText(const CFIShape& shape)
+{
+    return shape.shape && shape.textBoxXml && shape.kind != ObjectKind::kTextFrame;
+}
+
 ByteBlock SerializeShapeXml(const CFIShape& shape)
 {
     CQevDomTree tree;
@@ -259,7 +273,7 @@ ByteBlock SerializeShapeXml(const CFIShape& shape)
     if (shape.canvas)
         WriteCanvasElement(root, *shape.canvas, shape.children);
     else
-        WriteShapeElement(root, *shape.shape, Offset::kZero);
+        WriteShapeElement(root, shape, Offset::kZero);
     return tree.Serialize(CQevDomTree::Layout::kCompact);
 }
 

@@ -64,7 +64,7 @@ void ControlReader::LoadVorlixData(CFObj& record, std::u16string_view id)
     if (!data)
         data = images_.GetPartBytes(package_.ResolveRelativeTarget(entry->target));
     if (data)
-        record.controlData = std::move(data);
+        record.control = std::make_shared<ControlStore>(ControlStore{.xml = std::move(data)});
 }
 
 } // namespace zk

@@ -17,7 +17,26 @@ Xml StoredXml(const ObjectData& data)
     const auto head = in.Read<ControlHead>();
     EXPECT_EQ(head.version, 100u);
     EXPECT_EQ(head.dataOffset, 16u);
-    return Xml(in.Take(head.dataLength));
+    // The stories of the shapes with text follow a zero byte.
+    const ByteSpan control = in.Take(head.dataLength);
+    return Xml(control.first(static_cast<std::size_t>(std::ranges::find(control, 0) - control.begin())));
+}
+
+/// The texts of the stories behind a drawing's XML, in order; "-" for a place that has none.
+std::vector<std::u16string> StoredTexts(const ObjectData& data)
+{
+    ByteReader in(data.Bytes());
+    const ByteSpan control = in.Take(in.Read<ControlHead>().dataLength);
+    const auto end = std::ranges::find(control, 0);
+    std::vector<std::u16string> texts;
+    if (end == control.end())
+        return texts;
+    ByteReader stories(control.subspan(static_cast<std::size_t>(end - control.begin()) + 1));
+    while (!stories.AtEnd()) {
+        const ByteSpan story = stories.Take(stories.Read<ShapeTextHead>().length);
+        texts.push_back(story.empty() ? u"-" : DecodeStream(story).text);
+    }
+    return texts;
 }
 
 Xml StoredXml(const DecodedStream& stream)
@@ -63,7 +82,8 @@ TEST(ShapeXml, HoldsTheShapeInTheStrictNamespacesWithItsDefaultsFilledIn)
         "<a:solidFill><a:srgbClr val='12AB34'><a:alpha val='0'/></a:srgbClr></a:solidFill>"
         "<a:ln w='9525' cap='flat' cmpd='sng' algn='ctr'><a:solidFill><a:srgbClr val='FF0000'/></a:solidFill>"
         "<a:prstDash val='solid'/><a:miter lim='800000'/><a:tailEnd type='oval' w='med' len='med'/></a:ln></wp:spPr>"
-        "<wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' vert='vert270' "
+        "<wp:txbx/><wp:bodyPr rot='0' spcFirstLastPara='0' vertOverflow='overflow' horzOverflow='overflow' "
+        "vert='vert270' "
         "wrap='square' lIns='0' tIns='45720' rIns='91440' bIns='45720' numCol='1' spcCol='0' rtlCol='0' "
         "fromWordArt='0' anchor='t' anchorCtr='0' forceAA='0' upright='1' compatLnSpc='0'/></wp:wsp>");
 }
@@ -191,6 +211,87 @@ TEST(ShapeXml, FillIsKeptAsItWasReadButForAPictureAndALinesFill)
         SCOPED_TRACE(c.content);
         const Xml xml = StoredXml(Import(Docx(Between(InlineDrawing(c.content))).Theme(theme)));
         EXPECT_EQ(xml.Markup(c.content.starts_with("<wpc:") ? "//wp:bg" : "//wp:spPr/*"), c.stored);
+    }
+}
+
+TEST(ShapeXml, AMemberFilledAsItsGroupTakesTheFillOfTheNearestGroupThatHasOne)
+{
+    const auto color = [](const std::string& rgb) {
+        return "<a:solidFill><a:srgbClr val='" + rgb + "'/></a:solidFill>";
+    };
+    const auto group = [](const std::string& element, const std::string& fill, const std::string& members) {
+        return "<wpg:" + element + "><wpg:grpSpPr>" + fill + "</wpg:grpSpPr>" + members + "</wpg:" + element + ">";
+    };
+    const std::string member = ShapeXml("<a:grpFill/>");
+    const std::string pattern = "<a:pattFill prst='pct50'><a:fgClr><a:srgbClr val='00B050'/></a:fgClr></a:pattFill>";
+    const struct {
+        std::string content;
+        std::string stored;
+    } cases[] = {
+        {group("wgp", color("00B050"), member + member), color("00B050")},
+        {group("wgp", pattern, member), pattern},
+        {group("wgp", "", member), "<a:noFill/>"},
+        {group("wgp", color("FF0000"), group("grpSp", "", member)), color("FF0000")},
+        {group("wgp", color("FF0000"), group("grpSp", "<a:grpFill/>", member)), color("FF0000")},
+        {group("wgp", color("FF0000"), group("grpSp", color("0000FF"), member)), color("0000FF")},
+        {group("wgp", color("FF0000"), ShapeXml(color("0000FF"))), color("0000FF")},
+        // A canvas is no group: its shape is stored with its group fill.
+        {"<wpc:wpc>" + member + "</wpc:wpc>", "<a:grpFill/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        const auto stream = ImportBody(Between(InlineDrawing(c.content)));
+        for (const InlineObject& object : stream.blocks.at(0).objects)
+            EXPECT_EQ(StoredXml(object.data).Markup("//wp:spPr/*"), c.stored);
+    }
+}
+
+TEST(ShapeXml, ATextBoxFilledAsItsGroupShowsTheGroupsFillInTheHost)
+{
+    const std::string group =
+        "<wpg:wgp><wpg:grpSpPr><a:solidFill><a:srgbClr val='00B050'/></a:solidFill></wpg:grpSpPr>" +
+        TextBoxXml("boxed", "<a:grpFill/>") + "</wpg:wgp>";
+    const auto stream = ImportBody(Between(AnchoredDrawing(group, "")));
+
+    const AnchoredObject& frame = stream.blocks.at(0).anchoredObjects.at(0);
+    ASSERT_EQ(frame.head.kind, ObjectKind::kTextFrame);
+    EXPECT_EQ(DecodeStream(frame.data.Bytes()).docData.page.pageColor, 0x50B000u);
+}
+
+TEST(ShapeXml, AShapeWithTextThatIsNoTextBoxKeepsItsStoryBehindItsXml)
+{
+    const auto text = [](const std::string& words) {
+        return ShapeXml("", "<wps:txbx><w:txbxContent><w:p><w:r><w:t>" + words +
+                                "</w:t></w:r></w:p></w:txbxContent></wps:txbx>");
+    };
+    const std::string group = "<wpg:wgp><wpg:grpSpPr/>" + text("one") + text("two") + "</wpg:wgp>";
+    const struct {
+        std::string drawing;
+        std::vector<std::vector<std::u16string>> texts; ///< Of each record.
+    } cases[] = {
+        {InlineDrawing(text("Hello")), {{u"Hello"}}},
+        {AnchoredDrawing(text("Hello"), ""), {{u"Hello"}}},
+        {InlineDrawing("<wpc:wpc>" + text("one") + ShapeXml("") + text("two") + "</wpc:wpc>"), {{u"one", u"two"}}},
+        {InlineDrawing(group), {{u"one"}, {u"two"}}},
+        {AnchoredDrawing(group, ""), {{u"one"}, {u"two"}}},
+        // Its place in the XML keeps a story, even an empty one.
+        {InlineDrawing(ShapeXml("", "<wps:txbx><w:txbxContent><w:p/></w:txbxContent></wps:txbx>")), {{u""}}},
+        {InlineDrawing(ShapeXml("")), {{}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        const auto stream = ImportBody(Between(c.drawing));
+        std::vector<ObjectData> records;
+        for (const InlineObject& object : stream.blocks.at(0).objects)
+            records.push_back(object.data);
+        for (const AnchoredObject& object : stream.blocks.at(0).anchoredObjects)
+            records.push_back(object.data);
+
+        ASSERT_EQ(records.size(), c.texts.size());
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            EXPECT_EQ(StoredTexts(records[index]), c.texts[index]);
+            EXPECT_EQ(StoredXml(records[index]).Count("//wp:wsp/wp:txbx"), c.texts[index].size());
+        }
     }
 }
 

@@ -76,4 +76,8 @@ private:
 /// Loads the built filter library by its name, as a host does, and finds a function in it; null when that fails.
 void* FindInFilterLibrary(const char* function);
 
+/// The processor time that the calling thread has taken so far, which other work on a busy machine leaves alone. The
+/// clock may tick as coarsely as every 16 ms.
+double ThreadSeconds();
+
 } // namespace zk::test

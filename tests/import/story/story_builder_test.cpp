@@ -1,8 +1,7 @@
 #include "core/text/utf8.h"
 #include "import/story/editable_ranges.h"
 #include "import/story/story_fixture.h"
-
-#include <chrono>
+#include "support/system.h"
 
 namespace zk::test {
 namespace {
@@ -240,20 +239,22 @@ TEST_F(StoryBuilderTest, BookmarkRangesMustNest)
 TEST(EditableRanges, BookmarksOnOneTextTakeTimeInProportionToTheirNumber)
 {
     const auto name = [](std::size_t number) { return u"n" + FromUtf8(std::to_string(number)); };
-    // The best of three, so that a busy machine does not decide.
+    // The processor time of one pass, which a busy machine does not stretch, over as many passes as the clock's tick
+    // needs.
     const auto seconds = [&name](std::size_t count) {
-        std::chrono::duration<double> best = std::chrono::hours(1);
-        for (int repeat = 0; repeat < 3; ++repeat) {
+        constexpr double kLeast = 0.25;
+        const double start = ThreadSeconds();
+        double taken = 0;
+        int passes = 0;
+        for (; taken < kLeast; taken = ThreadSeconds() - start, ++passes) {
             EditableRanges ranges;
-            const auto start = std::chrono::steady_clock::now();
             for (std::size_t number = 0; number < count; ++number)
                 ranges.AddEditableRange(0, 1, name(number));
-            best = std::min<std::chrono::duration<double>>(best, std::chrono::steady_clock::now() - start);
         }
-        return best.count();
+        return taken / passes;
     };
-    // Eight times as many would take 64 times as long if each were compared with every other.
-    EXPECT_LT(seconds(32000), 24 * seconds(4000));
+    // Sixteen times as many take some 20 times as long, and 180 times when each is compared with every other.
+    EXPECT_LT(seconds(32000), 64 * seconds(2000));
 
     // The host numbers the names in 16 bits, so one more fails the import. A range equal to one of its name is still
     // only left out.

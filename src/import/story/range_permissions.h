@@ -28,6 +28,7 @@ struct RangePermData {
     bool ended = false;
     std::uint32_t fieldsBefore = 0; ///< The host fields opened when it began.
     bool holdsField = false;        ///< It ends where it begins, around a field that takes no characters.
+    bool hasCell = false;           ///< A table has given it a cell of its column.
     /// A further row's cell of a column's permission, which takes its editor and its end from that one.
     std::optional<PermissionHandle> cellOf;
 };
@@ -64,9 +65,8 @@ public:
     bool HasEnded(PermissionHandle permission) const { return permissions_[permission].ended; }
     void Drop(PermissionHandle permission) { permissions_[permission].editor = 0; }
 
-    /// Makes a column's permission cover a cell of a text that has this length now.
-    void SetCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength);
-    /// Makes it cover one more cell, of a later row, while the story has room for it.
+    /// Makes a column's permission cover a cell of a text that has this length now. Its first cell is its own range;
+    /// each later one, of another row or another table, is one more while the story has room for it.
     void AddCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength);
 
     void ShiftRangePermissions(const TextDeletion& deletion);

@@ -289,16 +289,12 @@ void TableReader::ResolveColumnPermissions(OpenTable& open)
             columns.push_back({cell.first, cell.last});
     }
     RangePermissions& permissions = builder_.Permissions();
-    for (ColumnPermission& waiting : open.permissions) {
+    for (const ColumnPermission& waiting : open.permissions) {
         // One that began in a table nested in this row has its cells there, unless it outlasts the row.
         if (waiting.column >= columns.size() || (!waiting.spansRows && permissions.HasEnded(waiting.permission)))
             continue;
         // The host knows no column, only stretches of text: each later row's cell becomes a range of its own.
-        if (waiting.placed)
-            permissions.AddCell(waiting.permission, columns[waiting.column], builder_.Length());
-        else
-            permissions.SetCell(waiting.permission, columns[waiting.column], builder_.Length());
-        waiting.placed = true;
+        permissions.AddCell(waiting.permission, columns[waiting.column], builder_.Length());
     }
     std::erase_if(open.permissions, [&permissions](const ColumnPermission& waiting) {
         return !waiting.spansRows || permissions.HasEnded(waiting.permission);

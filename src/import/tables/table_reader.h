@@ -46,7 +46,6 @@ private:
         PermissionHandle permission = 0;
         std::uint32_t column = 0;
         bool spansRows = false; ///< It goes on to the later rows until it ends, when this table is the innermost.
-        bool placed = false;    ///< A row has given it a cell.
     };
 
     /// What a table needs only until its end tag.

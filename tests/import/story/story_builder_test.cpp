@@ -207,7 +207,7 @@ TEST_F(StoryBuilderTest, PermissionsAreSortedAndComeOnce)
     Type(u"a\n");
     story.EndRangePermission(1);
     Type(u"b\n");
-    story.Permissions().SetCell(table.waiting, {3, 4}, story.Length());
+    story.Permissions().AddCell(table.waiting, {3, 4}, story.Length());
     for (id = 1; id <= 7; ++id)
         story.EndRangePermission(id);
 

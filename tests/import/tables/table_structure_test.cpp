@@ -247,8 +247,12 @@ TEST(TableImport, AColumnPermissionCoversTheRowsThatItReaches)
         {table(start(1), 'c'), {{2, 4}, {6, 8}}}, // Before its own cell in the last row that it reaches.
         {table(start(0), '2'), {{0, 2}, {4, 6}}},
         {table(start(0) + end, 0), {}},
-        // In a table nested in the first cell, the inner cells are the column.
+        // In a table nested in the first cell, the inner cells are the column; when it outlasts the outer row, that
+        // row's cell of the column too.
         {TableXml({}, RowXml(CellXml(table(start(0), 'c') + "<w:p/>") + TextCell("x"))), {{0, 2}, {4, 6}}},
+        {TableXml({}, RowXml(CellXml(table(start(1), 0) + "<w:p/>") + TextCell("x")) +
+                          RowXml(TextCell("y") + CellXml(ParagraphXml(RunXml("z") + end)))),
+         {{2, 4}, {6, 8}, {10, 12}, {12, 14}}},
     };
     for (const auto& [body, expected] : cases) {
         const auto stream = ImportBody(body + "<w:p/>");

@@ -80,4 +80,17 @@ void* FindInFilterLibrary(const char* function);
 /// clock may tick as coarsely as every 16 ms.
 double ThreadSeconds();
 
+/// The processor time of one pass of the work, over as many passes as that clock needs.
+template <class Work>
+double SecondsPerPass(Work work)
+{
+    constexpr double kLeast = 0.25;
+    const double start = ThreadSeconds();
+    double taken = 0;
+    int passes = 0;
+    for (; taken < kLeast; taken = ThreadSeconds() - start, ++passes)
+        work();
+    return taken / passes;
+}
+
 } // namespace zk::test

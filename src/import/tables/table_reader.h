@@ -110,6 +110,7 @@ private:
     TablePropertyReader properties_{sax_, styles_};
     TableTree tree_;
     std::deque<OpenTable> open_; ///< The innermost last.
+    std::uint64_t permissionLooks_ = 0;
 };
 
 } // namespace zk

@@ -239,19 +239,12 @@ TEST_F(StoryBuilderTest, BookmarkRangesMustNest)
 TEST(EditableRanges, BookmarksOnOneTextTakeTimeInProportionToTheirNumber)
 {
     const auto name = [](std::size_t number) { return u"n" + FromUtf8(std::to_string(number)); };
-    // The processor time of one pass, which a busy machine does not stretch, over as many passes as the clock's tick
-    // needs.
     const auto seconds = [&name](std::size_t count) {
-        constexpr double kLeast = 0.25;
-        const double start = ThreadSeconds();
-        double taken = 0;
-        int passes = 0;
-        for (; taken < kLeast; taken = ThreadSeconds() - start, ++passes) {
+        return SecondsPerPass([&] {
             EditableRanges ranges;
             for (std::size_t number = 0; number < count; ++number)
                 ranges.AddEditableRange(0, 1, name(number));
-        }
-        return taken / passes;
+        });
     };
     // Sixteen times as many take some 20 times as long, and 180 times when each is compared with every other.
     EXPECT_LT(seconds(32000), 64 * seconds(2000));

@@ -1,3 +1,4 @@
+#include "support/system.h"
 #include "support/table_xml.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,24 @@ TEST(TableImport, AColumnPermissionCoversTheRowsThatItReaches)
             covered.emplace_back(range.start, range.end);
         EXPECT_EQ(covered, expected) << body;
     }
+}
+
+TEST(TableImport, ColumnPermissionsWaitingThroughRowsTakeTimeInProportionToTheDocument)
+{
+    // The permissions wait for a column that no row has.
+    const auto seconds = [](int count) {
+        std::string starts;
+        for (int id = 1; id <= count; ++id)
+            starts +=
+                "<w:permStart w:id='" + std::to_string(id) + "' w:edGrp='everyone' w:colFirst='1' w:colLast='1'/>";
+        std::string rows = RowXml(CellXml(ParagraphXml(starts)));
+        for (int row = 1; row < count; ++row)
+            rows += RowXml(TextCell("a"));
+        const ByteBlock package = Docx(TableXml({}, rows) + "<w:p/>").Build();
+        return SecondsPerPass([&] { EXPECT_EQ(RunImport(package).code, Success); });
+    };
+    // Eight times as many of both take some seven times as long, and 40 times when each row looks at each.
+    EXPECT_LT(seconds(16000), 20 * seconds(2000));
 }
 
 } // namespace

@@ -76,4 +76,21 @@ private:
 /// Loads the built filter library by its name, as a host does, and finds a function in it; null when that fails.
 void* FindInFilterLibrary(const char* function);
 
+/// The processor time that the calling thread has taken so far, which other work on a busy machine leaves alone. The
+/// clock may tick as coarsely as every 16 ms.
+double ThreadSeconds();
+
+/// The processor time of one pass of the work, over as many passes as that clock needs.
+template <class Work>
+double SecondsPerPass(Work work)
+{
+    constexpr double kLeast = 0.25;
+    const double start = ThreadSeconds();
+    double taken = 0;
+    int passes = 0;
+    for (; taken < kLeast; taken = ThreadSeconds() - start, ++passes)
+        work();
+    return taken / passes;
+}
+
 } // namespace zk::test

@@ -54,24 +54,22 @@ bool RangePermissions::FieldOpenedSince(std::int32_t id) const
            openedFields_ > permission.fieldsBefore;
 }
 
-void RangePermissions::SetCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength)
-{
-    permissions_[permission].start = cell.first - 1;
-    permissions_[permission].end = cell.last;
-    log_.Note(permission, textLength);
-}
-
 void RangePermissions::AddCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength)
 {
-    if (furtherCells_ == kMaxFurtherCells)
-        return;
-    ++furtherCells_;
-    const PermissionHandle handle = permissions_.size();
-    RangePermData& added = permissions_.emplace_back();
-    added.ofColumn = true;
-    added.cellOf = permission;
-    added.start = cell.first - 1;
-    added.end = cell.last;
+    PermissionHandle handle = permission;
+    if (permissions_[permission].hasCell) {
+        if (furtherCells_ == kMaxFurtherCells)
+            return;
+        ++furtherCells_;
+        handle = permissions_.size();
+        RangePermData& added = permissions_.emplace_back();
+        added.ofColumn = true;
+        added.cellOf = permission;
+    }
+    RangePermData& covering = permissions_[handle];
+    covering.hasCell = true;
+    covering.start = cell.first - 1;
+    covering.end = cell.last;
     log_.Note(handle, textLength);
 }
 

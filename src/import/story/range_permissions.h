@@ -27,6 +27,7 @@ struct RangePermData {
     bool ofColumn = false; ///< Its table says where it lies.
     bool ended = false;
     std::uint32_t fieldsBefore = 0; ///< The host fields opened when it began.
+    bool hasCell = false;           ///< A table has given it a cell of its column.
     /// A further row's cell of a column's permission, which takes its editor and its end from that one.
     std::optional<PermissionHandle> cellOf;
 };
@@ -63,9 +64,8 @@ public:
     bool HasEnded(PermissionHandle permission) const { return permissions_[permission].ended; }
     void Drop(PermissionHandle permission) { permissions_[permission].editor = 0; }
 
-    /// Makes a column's permission cover a cell of a text that has this length now.
-    void SetCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength);
-    /// Makes it cover one more cell, of a later row, while the story has room for it.
+    /// Makes a column's permission cover a cell of a text that has this length now. Its first cell is its own range;
+    /// each later one, of another row or another table, is one more while the story has room for it.
     void AddCell(PermissionHandle permission, TextRange cell, std::uint32_t textLength);
 
     void ShiftRangePermissions(const TextDeletion& deletion);

@@ -27,6 +27,10 @@ constexpr std::size_t kUsualTableDepth = 8;
 /// A column permission waits in no more of the tables around it, as each keeps a copy.
 constexpr std::size_t kMaxPermissionDepth = 32;
 
+/// Each row looks at each permission that waits in its table, so many of them in a long table could take the square of
+/// the document's size. Past this many looks, they wait only for the end of their own row.
+constexpr std::uint64_t kMaxPermissionLooks = 1 << 20;
+
 /// The number of the last row that has cells, from 1; 0 when there is none.
 std::size_t LastRowOf(const TableOutline& outline)
 {
@@ -289,19 +293,17 @@ void TableReader::ResolveColumnPermissions(OpenTable& open)
             columns.push_back({cell.first, cell.last});
     }
     RangePermissions& permissions = builder_.Permissions();
-    for (ColumnPermission& waiting : open.permissions) {
+    for (const ColumnPermission& waiting : open.permissions) {
         // One that began in a table nested in this row has its cells there, unless it outlasts the row.
         if (waiting.column >= columns.size() || (!waiting.spansRows && permissions.HasEnded(waiting.permission)))
             continue;
         // The host knows no column, only stretches of text: each later row's cell becomes a range of its own.
-        if (waiting.placed)
-            permissions.AddCell(waiting.permission, columns[waiting.column], builder_.Length());
-        else
-            permissions.SetCell(waiting.permission, columns[waiting.column], builder_.Length());
-        waiting.placed = true;
+        permissions.AddCell(waiting.permission, columns[waiting.column], builder_.Length());
     }
-    std::erase_if(open.permissions, [&permissions](const ColumnPermission& waiting) {
-        return !waiting.spansRows || permissions.HasEnded(waiting.permission);
+    permissionLooks_ += open.permissions.size();
+    const bool mayWait = permissionLooks_ <= kMaxPermissionLooks;
+    std::erase_if(open.permissions, [&permissions, mayWait](const ColumnPermission& waiting) {
+        return !waiting.spansRows || !mayWait || permissions.HasEnded(waiting.permission);
     });
 }
 

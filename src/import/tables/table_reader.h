@@ -46,7 +46,6 @@ private:
         PermissionHandle permission = 0;
         std::uint32_t column = 0;
         bool spansRows = false; ///< It goes on to the later rows until it ends, when this table is the innermost.
-        bool placed = false;    ///< A row has given it a cell.
     };
 
     /// What a table needs only until its end tag.
@@ -111,6 +110,7 @@ private:
     TablePropertyReader properties_{sax_, styles_};
     TableTree tree_;
     std::deque<OpenTable> open_; ///< The innermost last.
+    std::uint64_t permissionLooks_ = 0;
 };
 
 } // namespace zk

@@ -1,8 +1,7 @@
 #include "core/text/utf8.h"
 #include "import/story/editable_ranges.h"
 #include "import/story/story_fixture.h"
-
-#include <chrono>
+#include "support/system.h"
 
 namespace zk::test {
 namespace {
@@ -208,7 +207,7 @@ TEST_F(StoryBuilderTest, PermissionsAreSortedAndComeOnce)
     Type(u"a\n");
     story.EndRangePermission(1);
     Type(u"b\n");
-    story.Permissions().SetCell(table.waiting, {3, 4}, story.Length());
+    story.Permissions().AddCell(table.waiting, {3, 4}, story.Length());
     for (id = 1; id <= 7; ++id)
         story.EndRangePermission(id);
 
@@ -240,20 +239,15 @@ TEST_F(StoryBuilderTest, BookmarkRangesMustNest)
 TEST(EditableRanges, BookmarksOnOneTextTakeTimeInProportionToTheirNumber)
 {
     const auto name = [](std::size_t number) { return u"n" + FromUtf8(std::to_string(number)); };
-    // The best of three, so that a busy machine does not decide.
     const auto seconds = [&name](std::size_t count) {
-        std::chrono::duration<double> best = std::chrono::hours(1);
-        for (int repeat = 0; repeat < 3; ++repeat) {
+        return SecondsPerPass([&] {
             EditableRanges ranges;
-            const auto start = std::chrono::steady_clock::now();
             for (std::size_t number = 0; number < count; ++number)
                 ranges.AddEditableRange(0, 1, name(number));
-            best = std::min<std::chrono::duration<double>>(best, std::chrono::steady_clock::now() - start);
-        }
-        return best.count();
+        });
     };
-    // Eight times as many would take 64 times as long if each were compared with every other.
-    EXPECT_LT(seconds(32000), 24 * seconds(4000));
+    // Sixteen times as many take some 20 times as long, and 180 times when each is compared with every other.
+    EXPECT_LT(seconds(32000), 64 * seconds(2000));
 
     // The host numbers the names in 16 bits, so one more fails the import. A range equal to one of its name is still
     // only left out.

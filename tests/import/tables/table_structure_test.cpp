@@ -1,3 +1,4 @@
+#include "support/system.h"
 #include "support/table_xml.h"
 
 #include <gtest/gtest.h>
@@ -247,8 +248,12 @@ TEST(TableImport, AColumnPermissionCoversTheRowsThatItReaches)
         {table(start(1), 'c'), {{2, 4}, {6, 8}}}, // Before its own cell in the last row that it reaches.
         {table(start(0), '2'), {{0, 2}, {4, 6}}},
         {table(start(0) + end, 0), {}},
-        // In a table nested in the first cell, the inner cells are the column.
+        // In a table nested in the first cell, the inner cells are the column; when it outlasts the outer row, that
+        // row's cell of the column too.
         {TableXml({}, RowXml(CellXml(table(start(0), 'c') + "<w:p/>") + TextCell("x"))), {{0, 2}, {4, 6}}},
+        {TableXml({}, RowXml(CellXml(table(start(1), 0) + "<w:p/>") + TextCell("x")) +
+                          RowXml(TextCell("y") + CellXml(ParagraphXml(RunXml("z") + end)))),
+         {{2, 4}, {6, 8}, {10, 12}, {12, 14}}},
     };
     for (const auto& [body, expected] : cases) {
         const auto stream = ImportBody(body + "<w:p/>");
@@ -257,6 +262,24 @@ TEST(TableImport, AColumnPermissionCoversTheRowsThatItReaches)
             covered.emplace_back(range.start, range.end);
         EXPECT_EQ(covered, expected) << body;
     }
+}
+
+TEST(TableImport, ColumnPermissionsWaitingThroughRowsTakeTimeInProportionToTheDocument)
+{
+    // The permissions wait for a column that no row has.
+    const auto seconds = [](int count) {
+        std::string starts;
+        for (int id = 1; id <= count; ++id)
+            starts +=
+                "<w:permStart w:id='" + std::to_string(id) + "' w:edGrp='everyone' w:colFirst='1' w:colLast='1'/>";
+        std::string rows = RowXml(CellXml(ParagraphXml(starts)));
+        for (int row = 1; row < count; ++row)
+            rows += RowXml(TextCell("a"));
+        const ByteBlock package = Docx(TableXml({}, rows) + "<w:p/>").Build();
+        return SecondsPerPass([&] { EXPECT_EQ(RunImport(package).code, Success); });
+    };
+    // Eight times as many of both take some seven times as long, and 40 times when each row looks at each.
+    EXPECT_LT(seconds(16000), 20 * seconds(2000));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace zk::test {
@@ -57,6 +58,13 @@ void* FindInFilterLibrary(const char* function)
 {
     void* library = dlopen(QZ_FILTER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     return library ? dlsym(library, function) : nullptr;
+}
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 } // namespace zk::test

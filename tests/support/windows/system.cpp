@@ -81,4 +81,18 @@ void* FindInFilterLibrary(const char* function)
     return library ? reinterpret_cast<void*>(GetProcAddress(library, function)) : nullptr;
 }
 
+double ThreadSeconds()
+{
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME& time) {
+        return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+    };
+    constexpr double kTickSeconds = 1e-7;
+    return static_cast<double>(ticks(kernel) + ticks(user)) * kTickSeconds;
+}
+
 } // namespace zk::test

@@ -275,7 +275,15 @@ bool WriteWholeFile(const fs::path& path, std::span<const char> bytes, std::erro
         return WriteInPlace(path, bytes, error);
 
     const fs::path target = LinkedFile(path, error);
-    const bool exists = !error && fs::exists(target, error);
+    if (error)
+        return false;
+    const fs::file_status status = fs::status(target, error);
+    const bool exists = fs::exists(status);
+    if (status.type() == fs::file_type::not_found)
+        error.clear(); // A file still to make.
+    // Windows would let the file take the place of an empty folder.
+    if (fs::is_directory(status))
+        error = std::make_error_code(std::errc::is_a_directory);
     if (error || (exists && !MayReplace(target, error)))
         return false;
 

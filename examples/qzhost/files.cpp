@@ -268,7 +268,7 @@ std::optional<GlobalBlock> ReadWholeFile(const fs::path& path, std::error_code& 
     return block;
 }
 
-bool WriteWholeFile(const fs::path& path, std::span<const char> bytes, std::error_code& error)
+bool WriteWholeFile(const fs::path& path, std::span<const char> bytes, std::error_code& error, fs::path* folder)
 {
     error.clear();
     if (fs::is_other(path, error))
@@ -287,6 +287,9 @@ bool WriteWholeFile(const fs::path& path, std::span<const char> bytes, std::erro
     if (error || (exists && !MayReplace(target, error)))
         return false;
 
-    Draft draft(target.has_parent_path() ? target.parent_path() : fs::path("."), error);
+    const fs::path draftFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    Draft draft(draftFolder, error);
+    if (error && exists && folder)
+        *folder = draftFolder;
     return !error && draft.Write(bytes, error) && draft.Replace(target, exists, error);
 }

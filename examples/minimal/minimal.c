@@ -1,5 +1,5 @@
-/* Takes the package on standard input through the filter and writes it to standard output. Both must be files, not
- * pipes: the import reads its file from its position to the end that the file's size gives. */
+/* Takes the package on standard input through the filter and writes it to standard output. The input must be a file,
+ * not a pipe: the import reads its file from its position to the end that the file's size gives. */
 #include <qz/filter.h>
 
 #include <unistd.h>

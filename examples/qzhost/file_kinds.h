@@ -8,6 +8,7 @@ enum class FileKind {
     Empty,
     Package,        ///< A ZIP archive with content types, as a DOCX package is.
     ZipArchive,     ///< Another ZIP archive.
+    DamagedArchive, ///< Begins as a ZIP archive does, but has no directory that reads.
     Encrypted,      ///< A compound file that holds an encrypted package.
     CompoundFile,   ///< Another compound file, such as a document of an older format.
     DocumentStream, ///< Begins as a host document stream does.

@@ -113,13 +113,22 @@ public:
     {
         Close();
         const fs::path replacedFile = fs::absolute(target), replacement = fs::absolute(path_);
-        const bool replaced = exists ? ReplaceFileW(replacedFile.c_str(), replacement.c_str(), nullptr,
-                                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                                     : MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
-        if (replaced)
+        bool replaced = exists ? ReplaceFileW(replacedFile.c_str(), replacement.c_str(), nullptr,
+                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                               : MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+        if (replaced) {
             path_.clear();
-        else
-            error = LastError();
+            return true;
+        }
+        error = LastError();
+        // Here the old file has been moved away already, and the draft, now the only copy, still has its own name: it
+        // takes the old one's place, or stays where it is rather than be deleted.
+        if (error.value() == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error.value() == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+            replaced = MoveFileExW(replacement.c_str(), replacedFile.c_str(), MOVEFILE_REPLACE_EXISTING);
+            if (replaced)
+                error.clear();
+            path_.clear();
+        }
         return replaced;
     }
 
@@ -215,6 +224,24 @@ private:
 
 #endif
 
+/// The file that writing to the path writes, through any symbolic links, so that a link stays a link. One that names no
+/// file yet names the file that is then made.
+fs::path LinkedFile(const fs::path& path, std::error_code& error)
+{
+    constexpr int kMostLinks = 40;
+    fs::path file = path;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(file, error)); ++links) {
+        const fs::path linked = fs::read_symlink(file, error);
+        if (links == kMostLinks)
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        if (error)
+            return {};
+        file = linked.is_absolute() ? linked : file.parent_path() / linked;
+    }
+    error.clear(); // A path that names nothing is a file still to make.
+    return file;
+}
+
 } // namespace
 
 std::optional<GlobalBlock> ReadWholeFile(const fs::path& path, std::error_code& error)
@@ -241,17 +268,28 @@ std::optional<GlobalBlock> ReadWholeFile(const fs::path& path, std::error_code& 
     return block;
 }
 
-bool WriteWholeFile(const fs::path& path, std::span<const char> bytes, std::error_code& error)
+bool WriteWholeFile(const fs::path& path, std::span<const char> bytes, std::error_code& error, fs::path* folder)
 {
     error.clear();
     if (fs::is_other(path, error))
         return WriteInPlace(path, bytes, error);
 
-    const fs::path target = fs::is_symlink(path, error) ? fs::weakly_canonical(path, error) : path;
-    const bool exists = fs::exists(target, error);
+    const fs::path target = LinkedFile(path, error);
+    if (error)
+        return false;
+    const fs::file_status status = fs::status(target, error);
+    const bool exists = fs::exists(status);
+    if (status.type() == fs::file_type::not_found)
+        error.clear(); // A file still to make.
+    // Windows would let the file take the place of an empty folder.
+    if (fs::is_directory(status))
+        error = std::make_error_code(std::errc::is_a_directory);
     if (error || (exists && !MayReplace(target, error)))
         return false;
 
-    Draft draft(target.has_parent_path() ? target.parent_path() : fs::path("."), error);
+    const fs::path draftFolder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    Draft draft(draftFolder, error);
+    if (error && exists && folder)
+        *folder = draftFolder;
     return !error && draft.Write(bytes, error) && draft.Replace(target, exists, error);
 }

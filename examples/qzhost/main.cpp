@@ -118,8 +118,12 @@ private:
 void Save(const Path& path, const GlobalBlock& block)
 {
     std::error_code error;
-    if (!WriteWholeFile(path, block.Bytes(), error))
-        throw Failure{"cannot write " + Shown(path) + ": " + error.message(), QZ_ERR_WRITE};
+    Path folder;
+    if (!WriteWholeFile(path, block.Bytes(), error, &folder)) {
+        // The file itself may well be writable, so that the folder is the cause.
+        const std::string where = folder.empty() ? "" : "cannot make its replacement in " + Shown(folder) + ": ";
+        throw Failure{"cannot write " + Shown(path) + ": " + where + error.message(), QZ_ERR_WRITE};
+    }
 }
 
 GlobalBlock RoundTrip(Host& host, const Path& path)

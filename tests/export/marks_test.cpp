@@ -138,6 +138,8 @@ TEST(BookmarkExport, FormFieldNamesStayDistinctOverTrips)
         Texts bookmarkNames;
         Texts fieldNames;
     };
+    const std::string longName(60, 'a');
+    const std::string madeUpLongName = "qzbm_1_" + longName.substr(0, 58);
     const Case cases[] = {
         {{}, {u"a\x01", u"a"}, {"a", "qzbm_1_qzbm_1_a"}, {"a", "qzbm_1_a"}},
         // A field goes by the name of a bookmark of its name only where that reads back as it is written.
@@ -146,6 +148,12 @@ TEST(BookmarkExport, FormFieldNamesStayDistinctOverTrips)
          {"a", "qzbm_1_a", "qzbm_2_", "qzbm_3_qzbm_3_a", "qzbm_4_qzbm_4_"},
          {"qzbm_3_a", "a", "qzbm_4_"}},
         {{{4, 5, u"qzbm_1_a"}}, {u"qzbm_1_a"}, {"qzbm_1_qzbm_1_a", "qzbm_2_qzbm_1_a"}, {"qzbm_1_a"}},
+        // A field's name has at most 65 characters, so a made-up one gives up the end of the name, and so does its
+        // bookmark's.
+        {{},
+         {std::u16string(60, u'a') + u'\x01', std::u16string(60, u'a')},
+         {longName, "qzbm_1_" + madeUpLongName},
+         {longName, madeUpLongName}},
     };
     for (const auto& [bookmarks, fields, bookmarkNames, fieldNames] : cases) {
         StreamBuilder stream;

@@ -4,6 +4,8 @@
 #include "core/text/ascii.h"
 #include "core/text/numbers.h"
 
+#include <algorithm>
+
 namespace zk {
 namespace {
 
@@ -28,13 +30,14 @@ bool StripCounterPrefix(std::u16string& name, std::u16string_view prefix)
 }
 
 std::uint32_t AddNumbered(std::u16string_view name, std::u16string_view prefix, StringList& names,
-                          std::uint32_t& counter)
+                          std::uint32_t& counter, std::size_t longest = std::u16string_view::npos)
 {
     std::u16string numbered;
     do {
         numbered = prefix;
         AppendInt(numbered, ++counter);
-        numbered.append(u"_").append(name);
+        numbered.append(u"_");
+        numbered.append(name.substr(0, longest - std::min(longest, numbered.size())));
     } while (names.Find(numbered) != 0);
     return names.FindOrAdd(numbered);
 }
@@ -79,10 +82,11 @@ void AddIgnorePrefix(std::u16string& name)
     name.insert(0, kIgnorePrefix);
 }
 
-std::uint32_t MakeUniqueBookmarkName(std::u16string_view name, StringList& names, std::uint32_t& counter, bool force)
+std::uint32_t MakeUniqueBookmarkName(std::u16string_view name, StringList& names, std::uint32_t& counter, bool force,
+                                     std::size_t longest)
 {
     if (name.empty() || HasBookmarkPrefix(name) || (force && names.Find(name) != 0))
-        return AddNumbered(name, kBookmarkPrefix, names, counter);
+        return AddNumbered(name, kBookmarkPrefix, names, counter, longest);
     return names.FindOrAdd(name);
 }
 

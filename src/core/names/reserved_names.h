@@ -24,8 +24,10 @@ bool HasIgnorePrefix(std::u16string_view name);
 void AddIgnorePrefix(std::u16string& name);
 
 /// Adds the name to the list and returns its id. An empty name, one that has the prefix already and, with `force`,
-/// one that is taken get "qzbm_<number>_" in front, counting on from `counter`.
-std::uint32_t MakeUniqueBookmarkName(std::u16string_view name, StringList& names, std::uint32_t& counter, bool force);
+/// one that is taken get "qzbm_<number>_" in front, counting on from `counter`, and give up as much of their end as
+/// keeps the whole to `longest` characters.
+std::uint32_t MakeUniqueBookmarkName(std::u16string_view name, StringList& names, std::uint32_t& counter, bool force,
+                                     std::size_t longest = std::u16string_view::npos);
 
 /// The same with "_qz_id_<number>_", and always a new entry.
 std::uint32_t MakeUniqueIdName(std::u16string_view name, StringList& names, std::uint32_t& counter);

@@ -1,12 +1,12 @@
 #include "export/fields/form_field_writer.h"
 
 #include "export/formats/values.h"
+#include "export/marks/mark_registry.h"
 
 namespace zk::exp {
 namespace {
 
 // The longest texts that the standard allows.
-constexpr std::size_t kLongestName = 65;
 constexpr std::size_t kLongestMacroName = 33;
 constexpr std::size_t kLongestHelpText = 256;
 constexpr std::size_t kLongestStatusText = 140;
@@ -68,13 +68,13 @@ void WriteDropDownList(CQevDomNode list, const FormFieldData& data)
 
 std::u16string_view FormFieldName(const FormFieldData& data)
 {
-    return std::u16string_view(data.name).substr(0, kLongestName);
+    return std::u16string_view(data.name).substr(0, kLongestFormFieldName);
 }
 
 void WriteFormFieldData(CQevDomNode fldChar, FieldType type, const FormFieldData& data, std::u16string_view name)
 {
     const CQevDomNode ffData = fldChar.AddChild(w::ffData);
-    WriteValue(ffData, w::name, name.substr(0, kLongestName));
+    WriteValue(ffData, w::name, name.substr(0, kLongestFormFieldName));
     WriteFlag(ffData, w::enabled, data.enabled);
     WriteFlag(ffData, w::calcOnExit, data.calcOnExit);
     WriteUnlessEmpty(ffData, w::entryMacro, data.entryMacro.substr(0, kLongestMacroName));

@@ -4,9 +4,10 @@
 
 namespace zk::exp {
 
-std::u16string MarkRegistry::MakeUnique(std::u16string_view name)
+std::u16string MarkRegistry::MakeUnique(std::u16string_view name, std::size_t longest)
 {
-    return std::u16string(writtenNames_.GetAt(MakeUniqueBookmarkName(name, writtenNames_, madeUpNames_, true)));
+    return std::u16string(
+        writtenNames_.GetAt(MakeUniqueBookmarkName(name, writtenNames_, madeUpNames_, true, longest)));
 }
 
 std::u16string MarkRegistry::ClaimBookmarkName(std::u16string_view name)
@@ -36,7 +37,7 @@ ClaimedFieldName MarkRegistry::ClaimFormFieldName(std::u16string_view name)
         // The next trip reads the made-up name as the field's own, and makes its bookmark's name with the number that
         // this one took; so does this trip, or the numbers that follow would not come out the same.
         const std::uint32_t madeUpBefore = madeUpNames_;
-        claimed.written = MakeUnique(carried);
+        claimed.written = MakeUnique(carried, kLongestFormFieldName);
         madeUpNames_ = madeUpBefore;
         claimed.bookmark = MakeUnique(claimed.written);
     }

@@ -13,6 +13,9 @@
 
 namespace zk::exp {
 
+/// The most characters that a form field's name may have.
+inline constexpr std::size_t kLongestFormFieldName = 65;
+
 /// A form field's name as it is written, and the name of the bookmark that is to stand around the field, if any.
 struct ClaimedFieldName {
     std::u16string written;
@@ -35,14 +38,15 @@ public:
     /// Form fields of one name share it. A field goes by the name written for the first bookmark of its name, when
     /// one has been given out, or will be in a story already begun, and that reads back as it is written; it needs no
     /// bookmark of its own then. Otherwise its name is its own, made up when it comes out empty or like another
-    /// name, and its bookmark bears that name as a bookmark's name is read back.
+    /// name, and its bookmark bears that name as a bookmark's name is read back. A name of at most
+    /// `kLongestFormFieldName` characters is written no longer, made up or not.
     ClaimedFieldName ClaimFormFieldName(std::u16string_view name);
 
     Budget& budget;                 ///< Any number of ranges may share one stored name.
     bool permissionWritten = false; ///< A `w:permStart` needs a `w:documentProtection` in the settings.
 
 private:
-    std::u16string MakeUnique(std::u16string_view name);
+    std::u16string MakeUnique(std::u16string_view name, std::size_t longest = std::u16string_view::npos);
 
     StringList writtenNames_; ///< Of bookmarks and form fields alike.
     /// The names of the host's bookmarks, to the name written for the first of each.

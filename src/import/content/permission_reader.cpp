@@ -32,7 +32,7 @@ void PermissionReader::ReadPermStart()
     std::optional<std::uint32_t> column;
     if (editor != 0 && firstColumn >= 0)
         column = static_cast<std::uint32_t>(firstColumn);
-    if (editor != 0 && !column)
+    if (editor != 0 && !column && !builder_.Permissions().Contains(*id))
         hostFields_.KeepMarkBehindLastField();
     builder_.BeginRangePermission(*id, editor, column);
 }

@@ -54,6 +54,8 @@ protected:
 
 class RangePermissions {
 public:
+    bool Contains(std::int32_t id) const { return handles_.contains(id); }
+
     /// Nothing when the id is taken.
     std::optional<PermissionHandle> Begin(std::int32_t id, std::uint32_t editor, std::optional<std::uint32_t> column,
                                           std::uint32_t textLength);

@@ -155,6 +155,8 @@ TEST(Content, AFieldThatTakesNoCharactersCoversASpaceWhereAnEdgeFollowsIt)
         // Edges in front of the field, and a bookmark's marker, which is no field.
         {start + end + box, u"ab", {}, {}},
         {permission(1, BookmarkXml(5, "mark")), u"ab", {}, {}},
+        // An edge that does not reach the host: a second start of a permission.
+        {permission(1, x) + box + start + end, u"axb", {1, 2}, {}},
         // A range that begins inside the field, after its begin, does not take it in.
         {FieldChar("begin") + InstrText("DATE") + FieldChar("separate") + start + FieldChar("end") + end,
          u"ab",

@@ -30,6 +30,9 @@ bool IsSchemeChar(char16_t unit)
 /// "%" and two hexadecimal digits.
 constexpr std::size_t kEscapeLength = 3;
 
+/// Below it are the control characters.
+constexpr std::uint8_t kFirstPrintable = 0x20;
+
 std::optional<std::uint8_t> EscapedByte(std::u16string_view text, std::size_t at)
 {
     if (at >= text.size() || text[at] != u'%')
@@ -215,7 +218,9 @@ void PercentDecode(std::u16string& text)
                 break;
             bytes[count] = *byte;
         }
-        if (count == 0) {
+        // A control character stays escaped: a NUL would end the address, and the XML that it goes into cannot
+        // carry most of the others.
+        if (count == 0 || bytes[0] < kFirstPrintable) {
             decoded += text[i++];
             continue;
         }

@@ -68,7 +68,10 @@ public:
             if (element.Name() != w::style)
                 continue;
             const std::u16string id(element.FindAttribute(w::styleId).value_or(u""));
-            Style& style = stylesById_[id];
+            const auto [entry, isFirst] = stylesById_.try_emplace(id);
+            if (!isFirst)
+                continue; // The first style of an id is the one that counts.
+            Style& style = entry->second;
             style.type = element.FindAttribute(w::type).value_or(u"paragraph");
             if (const auto basedOn = element.FindChild(LocalName::basedOn))
                 style.basedOn = basedOn->FindAttribute(w::val).value_or(u"");
@@ -126,8 +129,13 @@ private:
 
     void ReadParagraph(XmlElement paragraph)
     {
+        // A paragraph that names no paragraph style has the default one.
+        std::u16string_view id = StyleOf(paragraph, LocalName::pPr, LocalName::pStyle).value_or(defaultStyle_);
+        const auto named = stylesById_.find(std::u16string(id));
+        if (named == stylesById_.end() || (named->second.type != u"paragraph" && named->second.type != u"table"))
+            id = defaultStyle_;
         std::bitset<kCount> base = defaults_;
-        Apply(StyleSettings(StyleOf(paragraph, LocalName::pPr, LocalName::pStyle).value_or(defaultStyle_)), base, true);
+        Apply(StyleSettings(id), base, true);
         std::string text;
         std::string look;
         for (const XmlElement run : paragraph.Children()) {

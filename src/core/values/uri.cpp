@@ -30,6 +30,16 @@ bool IsSchemeChar(char16_t unit)
 /// "%" and two hexadecimal digits.
 constexpr std::size_t kEscapeLength = 3;
 
+/// A control character or a non-character: a NUL would end the address, and the XML that it goes into cannot carry
+/// most of the others.
+bool StaysEscaped(char32_t point)
+{
+    constexpr char32_t kFirstPrintable = 0x20;
+    constexpr char32_t kFirstNonCharacter = 0xFFFE;
+    constexpr char32_t kLastNonCharacter = 0xFFFF;
+    return point < kFirstPrintable || (point >= kFirstNonCharacter && point <= kLastNonCharacter);
+}
+
 std::optional<std::uint8_t> EscapedByte(std::u16string_view text, std::size_t at)
 {
     if (at >= text.size() || text[at] != u'%')
@@ -221,8 +231,13 @@ void PercentDecode(std::u16string& text)
         }
         // An escaped byte that opens no well-formed sequence stands for the character of its value.
         const std::optional<Utf8Character> character = ReadUtf8Character(ByteSpan(bytes.data(), count));
-        AppendCodePoint(decoded, character ? character->point : bytes[0]);
-        i += (character ? character->length : 1) * kEscapeLength;
+        const char32_t point = character ? character->point : bytes[0];
+        const std::size_t length = (character ? character->length : 1) * kEscapeLength;
+        if (StaysEscaped(point))
+            decoded.append(text, i, length);
+        else
+            AppendCodePoint(decoded, point);
+        i += length;
     }
     text = std::move(decoded);
 }

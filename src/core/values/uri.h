@@ -65,7 +65,7 @@ UriInfo ParseUri(std::u16string& text, UriUse use = UriUse::kLink);
 void RemoveDotSegments(std::u16string& path);
 
 /// Escapes "%HH" that spell a well-formed UTF-8 sequence become its character; any other becomes the character of its
-/// byte's value.
+/// byte's value. An escape of a control character, U+FFFE or U+FFFF stays as it is.
 void PercentDecode(std::u16string& text);
 
 /// Normalises the text as `ParseUri` does, then decodes it.

@@ -80,6 +80,11 @@ TEST(Uri, PercentEscapesDecodeOnceAsUtf8WhereTheySpellIt)
         {u"%C3%41%C3A9%C3é", u"ÃAÃA9Ãé"},
         {u"%C0%AF%ED%A0%80", u"À¯í\u00A0\u0080"},
         {u"%F4%90%80%80%E2%82", u"ô\u0090\u0080\u0080â\u0082"},
+        {u"%E0%80%80%F0%80%80%80", u"à\u0080\u0080ð\u0080\u0080\u0080"},
+        // A control character or a non-character stays escaped, as it would end the address or could not be written.
+        {u"a%00b%0A%0d%1F%7F%20", u"a%00b%0A%0d%1F\u007F "},
+        {u"%EF%BF%BE%ef%bf%bf%EF%BF%BD", u"%EF%BF%BE%ef%bf%bf\uFFFD"},
+        {u"%", u"%"},
     };
     for (auto [text, expected] : kCases) {
         PercentDecode(text);

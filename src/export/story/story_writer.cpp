@@ -60,10 +60,27 @@ void StoryWriter::BeginBlock()
     text_.BeginBlock();
     tables_.BeginBlock();
     tablePermissions_.SplitAtTableCells();
+    if (tables_.WaitsForRows())
+        return ResumeTable();
+    WriteBlockStartMarks();
+    controls_.BeginBlock();
+}
+
+/// Whether the table goes on depends on the controls of the block, and the marks at its start follow the table or
+/// stand between its rows.
+void StoryWriter::ResumeTable()
+{
+    controls_.BeginBlock();
+    const bool goesOn = tables_.ResumeTable();
+    WriteBlockStartMarks();
+    if (goesOn)
+        tables_.GoOnWithTable();
+}
+
+void StoryWriter::WriteBlockStartMarks()
+{
     permissions_.WritePermissionMarksUpTo(state_.parent);
     bookmarks_.WriteBookmarksUpTo(state_.parent);
-    controls_.BeginBlock();
-    tables_.ResumeTable();
 }
 
 void StoryWriter::WriteBlock()
@@ -85,7 +102,9 @@ void StoryWriter::WriteBlock()
             WriteSectionBreakBefore(state_.IsLastBlock() ? kEndOfText : TextPlace{state_.blockIndex + 1});
             text_.EndBlock();
         }
-        WriteMarksUpTo();
+        // Those behind a table that waits for the next block come with that block, which tells whether it ends.
+        if (!tables_.WaitsForRows())
+            WriteMarksUpTo();
     }
 }
 

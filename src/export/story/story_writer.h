@@ -49,6 +49,8 @@ private:
 
     void CollectMarks();
     void BeginBlock();
+    void ResumeTable();
+    void WriteBlockStartMarks();
     void WriteBlock();
     void SelectParagraph(const HostParagraph& paragraph, bool isRestOfCut);
     void WriteParagraph();

@@ -49,18 +49,26 @@ void TableWriter::EndBlock()
     isCompleting_ = false;
 }
 
-void TableWriter::ResumeTable()
+bool TableWriter::WaitsForRows() const
 {
-    if (open_.empty() || open_.back().table)
-        return;
+    return !open_.empty() && !open_.back().table;
+}
+
+bool TableWriter::ResumeTable()
+{
     const auto& tables = model_.Root().children;
     const bool goesOn = !tables.empty() && tables.front()->First() == 1 && MayTakeRowsOf(*tables.front()) &&
                         !controls_.StandsBetweenTables(1);
     open_.back().properties.EndPart(goesOn);
     if (!goesOn)
-        return LeaveTable();
+        LeaveTable();
+    return goesOn;
+}
+
+void TableWriter::GoOnWithTable()
+{
     nextOutermost_ = 1;
-    BeginPart(*tables.front());
+    BeginPart(*model_.Root().children.front());
     if (CellEndsBefore(state_.blockPosition)) {
         WriteEmptyParagraph();
         AdvanceTo(state_.blockPosition);
@@ -112,7 +120,8 @@ TableWriter::Step TableWriter::BeginNextCell()
     controls_.Close(ControlKind::kRow);
     const bool endsPart = place.row + 1 == table.RowCount();
     const NextPart next = endsPart ? FindNextPart() : NextPart{};
-    bookmarks_.WriteBookmarksAtRowEnd(state_.parent, endsPart && !next.table && !next.inNextBlock);
+    // Where the rows may go on in the next block, what ends after the table waits until that is known.
+    bookmarks_.WriteBookmarksAtRowEnd(state_.parent, endsPart && !next.table);
     permissions_.WriteRowPermissionMarks(state_.parent);
     if (!endsPart) {
         place = {place.row + 1, 0};

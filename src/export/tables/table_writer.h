@@ -38,9 +38,14 @@ public:
     /// stays open for the next block, which may begin with more of its rows.
     void EndBlock();
 
-    /// When the block's model and marks are ready: goes on with the rows of a table from the previous block, or
-    /// completes it.
-    void ResumeTable();
+    /// Whether a table that the previous block ended with waits for more of its rows.
+    bool WaitsForRows() const;
+    /// When the block's model and controls are ready: completes the waiting table unless the block begins with more
+    /// of its rows, and says whether it does. The marks at the block's start follow, after the table or between its
+    /// rows.
+    bool ResumeTable();
+    /// After those marks: goes on with the rows of the waiting table.
+    void GoOnWithTable();
 
 private:
     /// A `w:tbl`, with the table whose rows go into it now.

@@ -1,4 +1,5 @@
 #include "support/export.h"
+#include "support/fields.h"
 #include "support/table_xml.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,33 @@ TEST(TableRoundTrip, ATableWhoseRowsAreHeldApartComesBackAsOne)
     const Xml xml = AfterTwoTrips(cases[2].body);
     EXPECT_EQ(xml.Values("//w:tc/w:tbl/w:tr"), (Strings{"n", "o", "p"}));
     EXPECT_EQ(AfterTwoTrips(cases[1].body).Values("//w:vMerge/@w:val"), (Strings{"restart", "continue"}));
+}
+
+TEST(TableRoundTrip, MarksWhereABlockEndsWithATableStandAfterItUnlessItGoesOn)
+{
+    // The host cuts the story at the end of the table, or inside it; the table ends the first block either way.
+    for (const int rows : {10, 30}) {
+        std::string table;
+        for (int row = 0; row < rows; ++row)
+            table += RowXml(TextCell("r" + std::string(1000, 'x')) + TextCell("y"));
+        const std::string after = "<w:p><w:permStart w:id='9' w:edGrp='everyone'/>" +
+                                  BookmarkXml(8, "after", "<w:r><w:t>after</w:t></w:r>") +
+                                  "<w:permEnd w:id='9'/></w:p>";
+        std::string body = TextParagraph(std::string(5000, 's')) + "<w:bookmarkStart w:id='7' w:name='around'/>" +
+                           TableXml({1500, 1500}, table) + "<w:bookmarkEnd w:id='7'/>" + after;
+        for (int paragraph = 0; paragraph < 30; ++paragraph)
+            body += TextParagraph(std::string(900, 'z'));
+        const Xml xml = AfterTwoTrips(body);
+
+        EXPECT_EQ(xml.Count("//w:body/w:tbl/w:tr"), static_cast<std::size_t>(rows)) << rows;
+        const Strings blocks = xml.Names("//w:body/*");
+        const auto tbl = std::ranges::find(blocks, "w:tbl");
+        ASSERT_GE(std::distance(tbl, blocks.end()), 4) << rows;
+        Strings marks(tbl + 1, tbl + 4);
+        std::ranges::sort(marks);
+        EXPECT_EQ(marks, (Strings{"w:bookmarkEnd", "w:bookmarkStart", "w:permStart"})) << rows;
+        EXPECT_EQ(xml.Names("//w:tbl/*").back(), "w:tr") << rows;
+    }
 }
 
 TEST(TableRoundTrip, ABlockControlKeepsTouchingTablesApartAndARowControlStandsInTheTable)

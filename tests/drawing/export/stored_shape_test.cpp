@@ -176,6 +176,49 @@ TEST(StoredShapeExport, AShapeWritesTheStoryOfItsPlaceForTextIntoItsTextBox)
                 ElementsAre("wps:cNvSpPr", "wps:spPr", "wps:extLst", "wps:txbx", "wps:bodyPr"));
 }
 
+TEST(StoredShapeExport, StoriesThatDoNotFitBehindAShapesXmlAreLeftOut)
+{
+    const std::string text = Shape("", "<wp:cNvSpPr/><wp:txbx/>");
+    const auto head = [](std::uint32_t length, const ByteBlock& story, const ByteBlock& rest = {}) {
+        ByteBlock data;
+        ByteWriter out(data);
+        out.Write(ShapeTextHead{.length = length});
+        out.WriteBytes(story);
+        out.WriteBytes(rest);
+        return data;
+    };
+    ByteBlock manyBlocks = FrameData(u"many");
+    manyBlocks[2] = 0xFF;
+    manyBlocks[3] = 0xFF;
+    // A story whose own drawing has a story: that one is not read.
+    StreamBuilder nested;
+    AddInline(nested.AddBlock(u"\u0001outer"), ObjectKind::kDrawing,
+              ControlData(WithTexts(Stored(text), {FrameData(u"inner")})));
+    const struct {
+        ByteBlock tail; ///< Behind the XML and its zero byte.
+        std::vector<std::string> texts;
+    } cases[] = {
+        {ByteBlock{0x05, 0x00}, {}},
+        {head(0xFFFFFFFF, FrameData(u"cut")), {}},
+        {head(0x80000000, {}), {}},
+        {head(Narrow<std::uint32_t>(FrameData(u"one").size()), FrameData(u"one"), head(100, {})), {"one"}},
+        {head(Narrow<std::uint32_t>(manyBlocks.size()), manyBlocks), {}},
+        {head(14, FrameData(u"short")), {}},
+        {head(Narrow<std::uint32_t>(nested.Build().size()), nested.Build()), {"outer"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.texts));
+        std::string data = Stored(text) + '\0';
+        data.append(c.tail.begin(), c.tail.end());
+        StreamBuilder stream;
+        AddAnchored(stream.AddBlock(u"a"), 1, u"Shape", ObjectKind::kDrawing, ControlData(data));
+
+        const Xml document = Export(stream).Document();
+
+        EXPECT_EQ(document.Values("//wps:txbx/w:txbxContent/w:p//w:t"), c.texts);
+    }
+}
+
 TEST(StoredShapeExport, AShapeWithTextKeepsItsTextFillAndSizeTripAfterTrip)
 {
     const std::string shape =

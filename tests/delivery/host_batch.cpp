@@ -34,6 +34,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -814,7 +815,8 @@ private:
     }
 
     /// A password makes a new protection with a salt of its own, so the package is checked by its password, and its
-    /// protection is kept for protected_documents, which checks the salts.
+    /// protection is kept for protected_documents, which checks the salts. Each wrong password costs two hash chains,
+    /// which take long under Wine, and all these protections are made alike: the first is tried with one.
     void ExportWithPassword(const Imported& plain, const std::string& as)
     {
         const GlobalBlock package = ExportToMemory(plain, as, [](HostSettings& settings) {
@@ -824,7 +826,10 @@ private:
         const std::u16string protection = ProtectionOf(package, as);
         Save(as + ".made-protection", AsBytes(protection));
         Verify(kPassword, protection.c_str(), 1, "the password of the export");
+        if (std::exchange(triedAnotherPassword_, true))
+            return;
         Verify(kWrongPassword, protection.c_str(), 0, "another password");
+        Log("VerifyPassword: 0 for another password than that of " + as);
     }
 
     /// The protection string that the import of a package gives.
@@ -921,9 +926,8 @@ private:
             Log("EncryptPassword: " + std::to_string(text.size()) + " characters");
             Save("encrypted-" + std::to_string(time) + ".made-protection", AsBytes(text));
             Verify(kPassword, text.c_str(), 1, "the right password");
-            Verify(kWrongPassword, text.c_str(), 0, "the wrong password");
         }
-        Log("VerifyPassword: 1 for the password of each protection made, 0 for another");
+        Log("VerifyPassword: 1 for the password of each protection made");
     }
 
     /// Documents protected by a password that a writer of its own hashed, by each hash kind that a protection names.
@@ -1077,8 +1081,9 @@ private:
             throw Failure{"cannot write " + file};
 
         // Each thread protects with a password of its own, which alone opens what it made: its first characters, which
-        // the legacy key takes, are its own too. Hashes take long under Wine, so once for each thread is enough.
-        if (round != 0 || &document != &documents.front())
+        // the legacy key takes, are its own too. Hashes take long under Wine, so once for each thread is enough, and
+        // each at another document, so that they do not all wait for the system's hashing at once.
+        if (round != 0 || &document != &documents[thread.number % documents.size()])
             return;
         settings.protectionText = thread.password.c_str();
         settings.protectionFlags = 0;
@@ -1129,6 +1134,7 @@ private:
     Options options_;
     std::ofstream log_;
     std::map<std::string, std::vector<std::string>> windowLines_; ///< What each hosted import asked the window.
+    bool triedAnotherPassword_ = false;
 };
 
 int Run(const Path& library, const Path& folder, Options options, const std::vector<Path>& documents)

@@ -815,7 +815,7 @@ private:
     }
 
     /// A password makes a new protection with a salt of its own, so the package is checked by its password, and its
-    /// protection is kept for protected_documents, which checks the salts. Each wrong password costs two hash chains,
+    /// protection is kept for stage_documents, which checks the salts. Each wrong password costs two hash chains,
     /// which take long under Wine, and all these protections are made alike: the first is tried with one.
     void ExportWithPassword(const Imported& plain, const std::string& as)
     {

@@ -17,6 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ZLIB_LIBRARY /usr/${QZ_ARCH}-w64-mingw32/lib/libz.a CACHE FILEPATH "The static zlib")
 
+# The tests run under Wine of the same width.
 if(QZ_ARCH STREQUAL x86_64)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${qz_root}/scripts/wine)
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${qz_root}/scripts/wine32)
 endif()

@@ -116,6 +116,16 @@ StreamText ReadStream(std::uintptr_t handle)
 #endif
 }
 
+/// How often a block is locked; blocks of the host interface elsewhere never move, and take no lock.
+unsigned LockCount([[maybe_unused]] std::uintptr_t handle)
+{
+#ifdef _WIN32
+    return GlobalFlags(reinterpret_cast<HGLOBAL>(handle)) & GMEM_LOCKCOUNT;
+#else
+    return 0;
+#endif
+}
+
 #ifdef _WIN32
 constexpr wchar_t kClassName[] = L"BatchHostEditor";
 // A caption and a border make the outer size differ from the client's; as a popup, the system sets no least size.
@@ -133,7 +143,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND MakeWindow(BatchWindow* host)
+HWND MakeWindow(BatchWindow* host, BatchWindow::Place place, QZ_Size client)
 {
     static const ATOM windowClass = [] {
         WNDCLASSEXW description{.cbSize = sizeof description,
@@ -142,10 +152,10 @@ HWND MakeWindow(BatchWindow* host)
                                 .lpszClassName = kClassName};
         return RegisterClassExW(&description);
     }();
-    RECT outer{0, 0, BatchWindow::kClientSize.width, BatchWindow::kClientSize.height};
+    RECT outer{0, 0, client.width, client.height};
     if (!windowClass || !AdjustWindowRectEx(&outer, kStyle, FALSE, 0))
         return nullptr;
-    return CreateWindowExW(0, kClassName, L"Batch host", kStyle, 0, 0, outer.right - outer.left,
+    return CreateWindowExW(0, kClassName, L"Batch host", kStyle, place.x, place.y, outer.right - outer.left,
                            outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), host);
 }
 #else
@@ -157,12 +167,13 @@ std::intptr_t WindowProc(void* context, std::uint32_t message, std::uintptr_t wP
 
 } // namespace
 
-BatchWindow::BatchWindow(Kind kind, Log log) : kind_(kind), log_(std::move(log))
+BatchWindow::BatchWindow(Kind kind, Log log, Place place, QZ_Size clientSize)
+    : kind_(kind), log_(std::move(log)), place_(place), clientSize_(clientSize)
 {
 #ifdef _WIN32
-    handle_ = MakeWindow(this);
+    handle_ = MakeWindow(this, place, clientSize);
 #else
-    handle_ = QZ_CreateWindow(WindowProc, this, kClientSize);
+    handle_ = QZ_CreateWindow(WindowProc, this, clientSize);
 #endif
     if (!handle_)
         throw std::runtime_error("cannot make a window; is there a display?");
@@ -190,10 +201,36 @@ QZ_Size BatchWindow::ClientSize() const
 #endif
 }
 
-void BatchWindow::LogSize() const
+BatchWindow::Place BatchWindow::CurrentPlace() const
 {
-    const QZ_Size size = ClientSize();
-    log_("window: client " + std::to_string(size.width) + " x " + std::to_string(size.height));
+#ifdef _WIN32
+    RECT outer{};
+    GetWindowRect(static_cast<HWND>(handle_), &outer);
+    return {outer.left, outer.top};
+#else
+    // A window of the host interface has a size alone: it stays where the host put it.
+    return place_;
+#endif
+}
+
+std::string BatchWindow::Describe(Place place, QZ_Size client) const
+{
+    return "at " + std::to_string(place.x) + ", " + std::to_string(place.y) + ", client " +
+           std::to_string(client.width) + " x " + std::to_string(client.height);
+}
+
+void BatchWindow::LogPlace() const
+{
+    log_("window: " + Describe(CurrentPlace(), ClientSize()));
+}
+
+std::string BatchWindow::Moved() const
+{
+    const Place place = CurrentPlace();
+    const QZ_Size client = ClientSize();
+    if (place == place_ && client.width == clientSize_.width && client.height == clientSize_.height)
+        return {};
+    return "the window made " + Describe(place_, clientSize_) + " is now " + Describe(place, client);
 }
 
 void BatchWindow::Expect(bool holds, const std::string& what)
@@ -319,6 +356,8 @@ std::intptr_t BatchWindow::Measure(std::uintptr_t wParam, std::intptr_t lParam)
            "1300 came without a rectangle {0, 0, width, 0}");
     // A text box is measured at the layout width, with a rectangle that is all zero.
     Expect(!extent || layoutWidth_ == 0 || extent->right == 0, "1300 came at a layout width with a width of its own");
+    // A block that the filter hands to the host is unlocked, as every block that they hand each other.
+    Expect(LockCount(wParam) == 0, "1300 came with a stream locked " + std::to_string(LockCount(wParam)) + " times");
     if (!extent)
         return 0;
     const StreamText text = ReadStream(wParam);

@@ -19,21 +19,32 @@ public:
 
     using Log = std::function<void(const std::string&)>;
 
-    /// Its client area is kClientSize pixels.
-    BatchWindow(Kind kind, Log log);
+    /// Where the window's top left corner is on the screen, in pixels.
+    struct Place {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        bool operator==(const Place&) const = default;
+    };
+
+    /// Away from the screen's corner, with a client area of its own, as a host's window is.
+    BatchWindow(Kind kind, Log log, Place place = kPlace, QZ_Size clientSize = kClientSize);
     BatchWindow(const BatchWindow&) = delete;
     BatchWindow& operator=(const BatchWindow&) = delete;
     ~BatchWindow();
 
-    static constexpr QZ_Size kClientSize{800, 600};
+    static constexpr Place kPlace{137, 89};
+    static constexpr QZ_Size kClientSize{811, 577};
 
     QZ_Window Handle() const { return handle_; }
 
     /// The first thing that a message carried otherwise than the host interface says; empty while all were right.
     const std::string& Fault() const { return fault_; }
 
-    /// Logs the client size, which the filter must have restored.
-    void LogSize() const;
+    /// Logs the place and the client size, which the filter must have left or restored.
+    void LogPlace() const;
+
+    /// What the filter has changed of the place and the client size it was made with; empty when it changed nothing.
+    std::string Moved() const;
 
     /// What the window answers to one message; nothing for one that it leaves to the system.
     std::optional<std::intptr_t> Answer(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
@@ -47,9 +58,13 @@ private:
 
     void Expect(bool holds, const std::string& what);
     QZ_Size ClientSize() const;
+    Place CurrentPlace() const;
+    std::string Describe(Place place, QZ_Size client) const;
 
     Kind kind_;
     Log log_;
+    Place place_;
+    QZ_Size clientSize_;
     QZ_Window handle_ = nullptr;
     std::string fault_;
     std::u16string loaded_;      ///< The text of the first block that 0x659 loaded.

@@ -1,10 +1,15 @@
-// host_batch LIBRARY FOLDER [--no-window] [--no-threads] DOCUMENT...: loads the filter as a host does, makes a fixed
-// batch of calls with the documents, and writes into FOLDER every stream, package and block that they give, with
-// calls.txt, a line for each call and for each message that the editor window takes. Built for Linux and for 32-bit
-// Windows, it makes the same calls in the same order on both, since the filter numbers relationships with one counter
-// for the whole process; so what the two write can be compared byte for byte. Each input of the settings record is
-// given a value of its own that changes what comes out. Then rounds of the batch run on several threads at once; their
+// host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--protected FOLDER] DOCUMENT...: loads the filter
+// as a host does, makes a fixed batch of calls with the documents, and writes into FOLDER every stream, package and
+// block that they give, with calls.txt, a line for each call and for each message that the editor window takes. Built
+// for Linux and for 32-bit Windows, it makes the same calls in the same order on both, since the filter numbers
+// relationships with one counter for the whole process; so what the two write can be compared byte for byte. Each
+// input of the settings record is given a value of its own that changes what comes out; files are read from an offset
+// and written over longer ones; every block that crosses must be unlocked when a call returns. Then rounds of the batch
+// run on several threads at once, each with a window, a device context, link bases and a password of its own; their
 // packages go to FOLDER/threads, to be compared with those of the single thread with their relationship ids by rank.
+//
+// --dpi says at what resolution the screen runs: the Linux build is told it, the DLL must find it. --protected names a
+// folder of documents protected by kKnownPassword, each of which VerifyPassword must open with it alone.
 //
 // Its exit status is 1, with a line on stderr, when an export is missing, when a call gives another code than the host
 // interface does, when a record or a message is not as it fixes them, when a 32-bit export does not follow stdcall, or
@@ -17,15 +22,19 @@
 #include <qz/filter.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -46,22 +55,37 @@ constexpr int kWrongUsage = 64;
 // A 32-bit host passes a record of exactly this size, which may end where its memory does.
 static_assert(sizeof(void*) != 4 || sizeof(HostSettings) == 286);
 
-// The inputs of the settings record, each its own, in forms that a host gives.
-constexpr char16_t kDocumentLocation[] = u"E:\\Lighthouse\\Logs\\";
-constexpr char16_t kLinkBase[] = u"C:\\Harbour\\Keeper\\";
-constexpr char16_t kFurtherLinkBase[] = u"file:///D:/Ferry/Timetables/index.docx";
-constexpr char16_t kExportLinkBase[] = u"\\\\harbour\\charts\\";
+// The inputs of the settings record, each its own, in forms that a host gives. Threads take turns at the two sets.
+struct LinkBases {
+    const char16_t* documentLocation;
+    const char16_t* linkBase;
+    const char16_t* furtherLinkBase;
+    const char16_t* exportLinkBase;
+    const char* suffix;
+};
+constexpr std::array<LinkBases, 2> kLinkBases{{
+    {u"E:\\Lighthouse\\Logs\\", u"C:\\Harbour\\Keeper\\", u"file:///D:/Ferry/Timetables/index.docx",
+     u"\\\\harbour\\charts\\", ".hosted"},
+    {u"F:\\Pilots\\Rota\\", u"G:\\Lock\\Gates\\", u"https://sluice.example/levels/today.docx", u"\\\\quay\\berths\\",
+     ".hosted-b"},
+}};
+const LinkBases& kHostBases = kLinkBases[0];
 // PAGE is not kept by default, DATE is: both change.
 constexpr char16_t kFieldKeywords[] = u"PAGE\0 AUTHOR\0";
-constexpr char16_t kPassword[] = u"Ærøskøbing";
+// Longer than the 15 characters of a legacy key, with a character whose low byte is 0.
+constexpr char16_t kPassword[] = u"Øresundsbron Ā7 og mere";
+constexpr char16_t kWrongPassword[] = u"Øresundsbron Ā8 og mere";
+constexpr std::size_t kSaltSize = 16;
 
 constexpr int kThreads = 6;
 constexpr int kRounds = 2;
 
-/// What the batch leaves out where it cannot be run.
+/// What the batch leaves out where it cannot be run, and what it is given beside the documents.
 struct Options {
     bool window = true;
     bool threads = true;
+    int dpi = 96;
+    std::optional<Path> protectedDocuments;
 };
 
 struct Failure {
@@ -160,10 +184,63 @@ auto Checked(const char* name, Call&& call)
 #endif
 }
 
+/// How often a block is locked. Blocks of the host interface elsewhere never move, and take no lock.
+unsigned LockCount([[maybe_unused]] QZ_Memory handle)
+{
+#ifdef _WIN32
+    return GlobalFlags(handle) & GMEM_LOCKCOUNT;
+#else
+    return 0;
+#endif
+}
+
+/// Host and filter hand each other blocks unlocked.
+void ExpectUnlocked(QZ_Memory handle, const std::string& what)
+{
+    if (const unsigned count = handle ? LockCount(handle) : 0)
+        throw Failure{what + " is locked " + std::to_string(count) + " times when the call returns"};
+}
+
+/// The host's own blocks, which it keeps locked, unlocked while a call has them, as the host interface hands them over.
+class HandedOver {
+public:
+    explicit HandedOver(std::initializer_list<QZ_Memory> handles)
+    {
+        for (const QZ_Memory handle : handles)
+            if (handle)
+                handles_.push_back(handle);
+#ifdef _WIN32
+        for (const QZ_Memory handle : handles_)
+            GlobalUnlock(handle);
+#endif
+    }
+
+    HandedOver(const HandedOver&) = delete;
+    HandedOver& operator=(const HandedOver&) = delete;
+
+    ~HandedOver()
+    {
+#ifdef _WIN32
+        for (const QZ_Memory handle : handles_)
+            GlobalLock(handle);
+#endif
+    }
+
+    /// Each must be unlocked still.
+    void Expect(const std::string& what) const
+    {
+        for (const QZ_Memory handle : handles_)
+            ExpectUnlocked(handle, "a block that " + what + " was given");
+    }
+
+private:
+    std::vector<QZ_Memory> handles_;
+};
+
 /// An open file as the host interface names it: a HANDLE on Windows, a file descriptor elsewhere.
 class OpenFile {
 public:
-    enum Access { kReading, kWriting };
+    enum Access { kReading, kWriting, kUpdating };
 
     OpenFile(const Path& path, Access access) : file_(Open(path, access))
     {
@@ -188,18 +265,34 @@ public:
         return file_;
     }
 
+    /// Where the host leaves the file for the filter.
+    void Seek(std::uint64_t position) const
+    {
+#ifdef _WIN32
+        LARGE_INTEGER distance{};
+        distance.QuadPart = static_cast<LONGLONG>(position);
+        const bool moved = SetFilePointerEx(reinterpret_cast<HANDLE>(file_), distance, nullptr, FILE_BEGIN);
+#else
+        const bool moved = lseek(static_cast<int>(file_), static_cast<off_t>(position), SEEK_SET) >= 0;
+#endif
+        if (!moved)
+            throw Failure{"cannot move in a file to byte " + std::to_string(position)};
+    }
+
 private:
     static QZ_File Open(const Path& path, Access access)
     {
 #ifdef _WIN32
-        const HANDLE file = access == kReading ? CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
-                                               : CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const DWORD disposition = access == kReading   ? OPEN_EXISTING
+                                  : access == kWriting ? CREATE_ALWAYS
+                                                       : OPEN_EXISTING;
+        const HANDLE file =
+            CreateFileW(path.c_str(), access == kReading ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
+                        access == kReading ? FILE_SHARE_READ : 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
         return reinterpret_cast<QZ_File>(file);
 #else
-        return access == kReading ? open(path.c_str(), O_RDONLY | O_CLOEXEC)
-                                  : open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int flags = access == kReading ? O_RDONLY : access == kWriting ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR;
+        return open(path.c_str(), flags | O_CLOEXEC, 0644);
 #endif
     }
 
@@ -373,18 +466,27 @@ public:
 
     void Run(const std::vector<Path>& documents)
     {
+        CheckScreen();
         AskForFilterInfo();
         for (const Path& document : documents) {
             const std::string name = document.stem().string();
             ImportPlainly(Source::kFile, document, name);
             ImportPlainly(Source::kPointer, document, name);
             const Imported imported = ImportPlainly(Source::kGlobalBlock, document, name);
+            ImportAtOffset(document, name);
             ExportToFile(imported, name);
+            ExportOverLongerFile(imported, name);
             ExportToMemory(imported, name + ".memory");
             ImportWithHostInputs(document, name, imported);
         }
         ImportAtPageEnd(documents.front());
+        // Two exports of one document with one password have salts of their own.
+        ExportWithPassword(
+            ImportFrom(Source::kGlobalBlock, documents.front(), documents.front().stem().string() + ".again"),
+            documents.front().stem().string() + ".password-again");
         MakeAndCheckProtection();
+        if (options_.protectedDocuments)
+            OpenProtectedDocuments(*options_.protectedDocuments);
         Refuse(documents.front());
         if (options_.threads)
             RunOnThreads(documents);
@@ -445,6 +547,54 @@ private:
     }
 
     /// The import with everything asked for, adjusted; its stream and blocks go to files named `as`.
+    /// On Windows the screen must run at the resolution that the batch is told; the Linux build is told it.
+    void CheckScreen() const
+    {
+#ifdef _WIN32
+        const HDC screen = GetDC(nullptr);
+        const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+        if (screen)
+            ReleaseDC(nullptr, screen);
+        if (dpi != options_.dpi)
+            throw Failure{"the screen runs at " + std::to_string(dpi) + " dpi, not " + std::to_string(options_.dpi)};
+#endif
+    }
+
+    /// QZ_Import as a host calls it: the host's block unlocked while the filter has it, and every block of the
+    /// result unlocked when it returns.
+    std::uint32_t CallImport(const std::string& what, QZ_Memory package, QZ_File file, const void* bytes,
+                             std::uintptr_t* versionAndResult, HostSettings* settings) const
+    {
+        const HandedOver handedOver{package};
+        const std::uint32_t result = Checked(
+            "QZ_Import", [&] { return filter_.import(package, file, bytes, versionAndResult, settings, nullptr); });
+        handedOver.Expect(what);
+        if (static_cast<std::uint16_t>(result) == QZ_SUCCESS) {
+            ExpectUnlocked(reinterpret_cast<QZ_Memory>(*versionAndResult), "the stream of " + what);
+            if (settings)
+                for (const QZ_Memory handle :
+                     {settings->title, settings->documentInfo, settings->customProperties, settings->protectionString})
+                    ExpectUnlocked(handle, "a block that " + what + " gave");
+        }
+        return result;
+    }
+
+    /// QZ_Export as a host calls it, with the same rule for the blocks.
+    std::uint32_t CallExport(const std::string& what, QZ_Memory stream, QZ_File file, QZ_Memory* package,
+                             const HostSettings* settings, std::uint32_t* size) const
+    {
+        const HandedOver handedOver{stream, settings ? settings->title : nullptr,
+                                    settings ? settings->documentInfo : nullptr,
+                                    settings ? settings->customProperties : nullptr};
+        const std::uint32_t result =
+            Checked("QZ_Export", [&] { return filter_.export_(stream, file, package, settings, size); });
+        handedOver.Expect(what);
+        if (package)
+            ExpectUnlocked(*package, "the package of " + what);
+        return result;
+    }
+
+    /// The import with everything asked for, adjusted; its stream and blocks go to files named `as`.
     Imported ImportFrom(Source source, const Path& document, const std::string& as, const Adjust& adjust = {},
                         bool save = true)
     {
@@ -466,12 +616,11 @@ private:
             break;
         }
         std::uintptr_t versionAndResult = QZ_INTERFACE_VERSION;
-        const std::uint32_t result = Checked("QZ_Import", [&] {
-            return filter_.import(block, file ? file->Handle() : QZ_NO_FILE, bytes, &versionAndResult, &settings,
-                                  nullptr);
-        });
+        const std::string call = "import of " + as + " from " + kSources[static_cast<int>(source)];
+        const std::uint32_t result =
+            CallImport(call, block, file ? file->Handle() : QZ_NO_FILE, bytes, &versionAndResult, &settings);
         if (save)
-            Expect("import of " + as + " from " + kSources[static_cast<int>(source)], result, QZ_SUCCESS);
+            Expect(call, result, QZ_SUCCESS);
         else if (result != QZ_SUCCESS)
             throw Failure{"the import of " + as + " gave code " + std::to_string(result)};
 
@@ -480,14 +629,7 @@ private:
             Save(as + ".stream", imported.stream->Bytes());
             LogPage(as, settings);
         }
-        Keep(imported, settings.title, save ? as + ".title" : "");
-        Keep(imported, settings.documentInfo, save ? as + ".info" : "");
-        Keep(imported, settings.customProperties, save ? as + ".properties" : "");
-        // The import gives the protection string as a handle; the export takes a pointer to its text.
-        if (const void* protection = Keep(imported, settings.protectionString, save ? as + ".protection" : "")) {
-            settings.protectionText = static_cast<const QZ_Char*>(protection);
-            settings.protectionFlags |= QZ_PROTECT_TEXT_IS_STRING;
-        }
+        KeepBlocks(imported, save ? as : "");
         return imported;
     }
 
@@ -495,6 +637,68 @@ private:
     {
         static constexpr const char* kSuffixes[] = {".global", ".file", ".pointer"};
         return ImportFrom(source, document, name + kSuffixes[static_cast<int>(source)]);
+    }
+
+    /// A host may keep a package inside a file of its own: the filter reads from where the host left the file.
+    void ImportAtOffset(const Path& document, const std::string& name)
+    {
+        constexpr std::size_t kOffset = 4099;
+        const GlobalBlock package = Load(document);
+        std::vector<char> bytes(kOffset, '\x5A');
+        bytes.insert(bytes.end(), package.Bytes().begin(), package.Bytes().end());
+        Save(name + ".at-offset", bytes);
+
+        HostSettings settings = AskForEverything();
+        std::uintptr_t versionAndResult = QZ_INTERFACE_VERSION;
+        const std::string call = "import of " + name + " from byte " + std::to_string(kOffset) + " of a file";
+        {
+            const OpenFile file(folder_ / (name + ".at-offset"), OpenFile::kReading);
+            file.Seek(kOffset);
+            Expect(call, CallImport(call, nullptr, file.Handle(), nullptr, &versionAndResult, &settings), QZ_SUCCESS);
+        }
+        Imported imported{.stream = GlobalBlock(reinterpret_cast<QZ_Memory>(versionAndResult)), .settings = settings};
+        KeepBlocks(imported, "");
+        if (!(*imported.stream == Load(folder_ / (name + ".global.stream"))))
+            throw Failure{"the " + call + " gave another stream than the import from a global block"};
+        std::filesystem::remove(folder_ / (name + ".at-offset"));
+    }
+
+    /// An export over a longer file that the host opened at an offset: what was before the offset stays, the package
+    /// follows, and the file ends with it.
+    void ExportOverLongerFile(const Imported& imported, const std::string& name)
+    {
+        constexpr std::size_t kOffset = 513;
+        const std::string as = name + ".over-longer";
+        const GlobalBlock stream = Load(folder_ / (name + ".global.stream"));
+        std::vector<char> before(kOffset + 3 * stream.Bytes().size() + (1 << 20), '\x3C');
+        Save(as, before);
+        std::uint32_t result = 0;
+        {
+            const OpenFile file(folder_ / as, OpenFile::kUpdating);
+            file.Seek(kOffset);
+            result = CallExport("export of " + name + " over a longer file", imported.stream->Handle(), file.Handle(),
+                                nullptr, &imported.settings, nullptr);
+        }
+        Expect("export of " + name + " from byte " + std::to_string(kOffset) + " of a longer file", result, QZ_SUCCESS);
+        const GlobalBlock after = Load(folder_ / as);
+        const auto bytes = after.Bytes();
+        const auto kept =
+            std::ranges::mismatch(bytes.first(std::min(kOffset, bytes.size())), std::span(before).first(kOffset));
+        if (bytes.size() <= kOffset || kept.in1 != bytes.begin() + kOffset)
+            throw Failure{"the export over a longer file changed what was before its offset, at byte " +
+                          std::to_string(kept.in1 - bytes.begin())};
+        constexpr char kEndRecord[] = "PK\x05\x06";
+        constexpr std::size_t kEndRecordSize = 22;
+        if (bytes.size() < kOffset + kEndRecordSize ||
+            !std::ranges::equal(bytes.subspan(bytes.size() - kEndRecordSize, 4), std::string_view(kEndRecord)))
+            throw Failure{"the export over a longer file left " + std::to_string(bytes.size()) +
+                          " bytes that do not end with a package's end record"};
+        // The sizes of embedded objects, and so of the package, are the system's own.
+        Log("export of " + name + " over a longer file: the package from byte " + std::to_string(kOffset) +
+            ", and the file ends with it");
+        // compare_batches reads the package, which must be whole, with nothing of the longer file after it.
+        Save(as + ".docx", bytes.subspan(kOffset));
+        std::filesystem::remove(folder_ / as);
     }
 
     void LogPage(const std::string& as, const HostSettings& settings)
@@ -506,7 +710,21 @@ private:
             Hex(settings.protectionFlags));
     }
 
-    const void* Keep(Imported& imported, QZ_Memory handle, const std::string& name)
+    /// Takes the blocks that an import gave, saving them under `as` unless it is empty.
+    void KeepBlocks(Imported& imported, const std::string& as) const
+    {
+        HostSettings& settings = imported.settings;
+        Keep(imported, settings.title, as.empty() ? "" : as + ".title");
+        Keep(imported, settings.documentInfo, as.empty() ? "" : as + ".info");
+        Keep(imported, settings.customProperties, as.empty() ? "" : as + ".properties");
+        // The import gives the protection string as a handle; the export takes a pointer to its text.
+        if (const void* protection = Keep(imported, settings.protectionString, as.empty() ? "" : as + ".protection")) {
+            settings.protectionText = static_cast<const QZ_Char*>(protection);
+            settings.protectionFlags |= QZ_PROTECT_TEXT_IS_STRING;
+        }
+    }
+
+    const void* Keep(Imported& imported, QZ_Memory handle, const std::string& name) const
     {
         if (!handle)
             return nullptr;
@@ -516,6 +734,15 @@ private:
         return block.Bytes().data();
     }
 
+    static void UseHostInputs(HostSettings& settings, const LinkBases& bases, QZ_Window window)
+    {
+        settings.documentLocation = bases.documentLocation;
+        settings.linkBase = bases.linkBase;
+        settings.furtherLinkBase = bases.furtherLinkBase;
+        settings.fieldKeywords = kFieldKeywords;
+        settings.editorWindow = window;
+    }
+
     /// Every input of the settings record that the plain imports and exports leave out, each changing what comes out.
     void ImportWithHostInputs(const Path& document, const std::string& name, const Imported& plain)
     {
@@ -523,35 +750,39 @@ private:
                    [](HostSettings& settings) { settings.exchangeFlags |= QZ_EXCHANGE_NO_OLE_OBJECTS; });
         // Without a link base of the host's own, the further one serves.
         ImportFrom(Source::kGlobalBlock, document, name + ".further", [](HostSettings& settings) {
-            settings.documentLocation = kDocumentLocation;
-            settings.furtherLinkBase = kFurtherLinkBase;
+            settings.documentLocation = kHostBases.documentLocation;
+            settings.furtherLinkBase = kHostBases.furtherLinkBase;
         });
-
-        std::optional<BatchWindow> window;
-        if (options_.window)
-            window.emplace(BatchWindow::Kind::kAnswering, [this](const std::string& line) { Log(line); });
-        const Imported hosted =
-            ImportFrom(Source::kGlobalBlock, document, name + ".hosted", [&](HostSettings& settings) {
-                settings.documentLocation = kDocumentLocation;
-                settings.linkBase = kLinkBase;
-                settings.furtherLinkBase = kFurtherLinkBase;
-                settings.fieldKeywords = kFieldKeywords;
-                settings.editorWindow = window ? window->Handle() : nullptr;
-            });
-        CheckWindow(window);
 
         const DeviceContext context(DeviceContext::kUsable);
-        ExportToMemory(hosted, name + ".hosted", [&](HostSettings& settings) {
-            settings.linkBase = kExportLinkBase;
-            settings.deviceContext = context.Handle();
-            settings.editorWindow = window ? window->Handle() : nullptr;
-        });
-        CheckWindow(window);
+        for (const LinkBases& bases : kLinkBases) {
+            const std::string as = name + bases.suffix;
+            // A window of its own for each document, whose answers the threads' windows must be asked for again.
+            std::optional<BatchWindow> window;
+            std::string measuring = as;
+            if (options_.window)
+                window.emplace(BatchWindow::Kind::kAnswering, [this, &measuring](const std::string& line) {
+                    Log(line);
+                    if (!measuring.empty())
+                        windowLines_[measuring].push_back(line);
+                });
+            const Imported hosted = ImportFrom(Source::kGlobalBlock, document, as, [&](HostSettings& settings) {
+                UseHostInputs(settings, bases, window ? window->Handle() : nullptr);
+            });
+            measuring.clear();
+            CheckWindow(window);
+            ExportToMemory(hosted, as, [&](HostSettings& settings) {
+                settings.linkBase = bases.exportLinkBase;
+                settings.deviceContext = context.Handle();
+                settings.editorWindow = window ? window->Handle() : nullptr;
+            });
+            CheckWindow(window);
+        }
         const DeviceContext unusable(DeviceContext::kUnusable);
         ExportToMemory(plain, name + ".unusable-dc",
                        [&](HostSettings& settings) { settings.deviceContext = unusable.Handle(); });
 
-        ExportWithPassword(plain, name);
+        ExportWithPassword(plain, name + ".password");
         ExportToMemory(plain, name + ".no-password", [](HostSettings& settings) {
             settings.protectionText = kPassword;
             settings.protectionFlags = QZ_PROTECT_TEXT_IS_NO_PASSWORD;
@@ -567,7 +798,7 @@ private:
             return;
         if (!window->Fault().empty())
             throw Failure{"the editor window was sent what the host interface does not say: " + window->Fault()};
-        window->LogSize();
+        window->LogPlace();
     }
 
     /// A window that answers none of the messages measures nothing: all is as without a window.
@@ -584,29 +815,44 @@ private:
         ExportToMemory(plain, name + ".silent", withSilentWindow);
     }
 
-    /// A password makes a new protection with a salt of its own, so the package is checked by its own password.
-    void ExportWithPassword(const Imported& plain, const std::string& name)
+    /// A password makes a new protection with a salt of its own, so the package is checked by its password, and its
+    /// protection is kept for stage_documents, which checks the salts. Each wrong password costs two hash chains,
+    /// which take long under Wine, and all these protections are made alike: the first is tried with one.
+    void ExportWithPassword(const Imported& plain, const std::string& as)
     {
-        const GlobalBlock package = ExportToMemory(plain, name + ".password", [](HostSettings& settings) {
+        const GlobalBlock package = ExportToMemory(plain, as, [](HostSettings& settings) {
             settings.protectionText = kPassword;
             settings.protectionFlags = 0;
         });
+        const std::u16string protection = ProtectionOf(package, as);
+        Save(as + ".made-protection", AsBytes(protection));
+        Verify(kPassword, protection.c_str(), 1, "the password of the export");
+        if (std::exchange(triedAnotherPassword_, true))
+            return;
+        Verify(kWrongPassword, protection.c_str(), 0, "another password");
+        Log("VerifyPassword: 0 for another password than that of " + as);
+    }
+
+    /// The protection string that the import of a package gives.
+    std::u16string ProtectionOf(const GlobalBlock& package, const std::string& as) const
+    {
         Imported back;
         std::uintptr_t versionAndResult = QZ_INTERFACE_VERSION;
         back.settings.packageLength = static_cast<std::uint32_t>(package.Bytes().size());
-        Expect("import of " + name + ".password.docx",
-               Checked("QZ_Import",
-                       [&] {
-                           return filter_.import(nullptr, QZ_NO_FILE, package.Bytes().data(), &versionAndResult,
-                                                 &back.settings, nullptr);
-                       }),
-               QZ_SUCCESS);
+        const std::uint32_t result = CallImport("import of " + as, nullptr, QZ_NO_FILE, package.Bytes().data(),
+                                                &versionAndResult, &back.settings);
+        if (result != QZ_SUCCESS)
+            throw Failure{"the import of " + as + " gave code " + std::to_string(result)};
         back.stream.emplace(reinterpret_cast<QZ_Memory>(versionAndResult));
         const void* string = Keep(back, back.settings.protectionString, "");
         if (!string)
-            throw Failure{"the export of " + name + " with a password gave no protection"};
-        Verify(kPassword, static_cast<const QZ_Char*>(string), 1, "the password of the export");
-        Verify(u"Aerøskøbing", static_cast<const QZ_Char*>(string), 0, "another password");
+            throw Failure{as + " has no protection"};
+        return static_cast<const QZ_Char*>(string);
+    }
+
+    static std::span<const char> AsBytes(const std::u16string& text)
+    {
+        return {reinterpret_cast<const char*>(text.data()), (text.size() + 1) * sizeof(char16_t)};
     }
 
     void ExportToFile(const Imported& imported, const std::string& name)
@@ -615,9 +861,8 @@ private:
         std::uint32_t result = 0;
         {
             const OpenFile file(folder_ / as, OpenFile::kWriting);
-            result = Checked("QZ_Export", [&] {
-                return filter_.export_(imported.stream->Handle(), file.Handle(), nullptr, &imported.settings, nullptr);
-            });
+            result = CallExport("export of " + name + " to a file", imported.stream->Handle(), file.Handle(), nullptr,
+                                &imported.settings, nullptr);
         }
         Expect("export of " + name + " to a file", result, QZ_SUCCESS);
     }
@@ -630,10 +875,9 @@ private:
             adjust(settings);
         QZ_Memory handle = nullptr;
         std::uint32_t size = 0;
-        const std::uint32_t result = Checked("QZ_Export", [&] {
-            return filter_.export_(imported.stream->Handle(), QZ_NO_FILE, &handle, &settings, &size);
-        });
-        Expect("export of " + as + " to memory", result, QZ_SUCCESS);
+        const std::string call = "export of " + as + " to memory";
+        const std::uint32_t result = CallExport(call, imported.stream->Handle(), QZ_NO_FILE, &handle, &settings, &size);
+        Expect(call, result, QZ_SUCCESS);
 
         GlobalBlock package(handle);
         if (!handle || size != package.Bytes().size())
@@ -651,13 +895,9 @@ private:
         const GlobalBlock package = Load(document);
         std::uintptr_t versionAndResult = QZ_INTERFACE_VERSION;
         const std::string name = document.stem().string();
-        Expect("import of " + name + " with a settings record that ends at a page that cannot be touched",
-               Checked("QZ_Import",
-                       [&] {
-                           return filter_.import(package.Handle(), QZ_NO_FILE, nullptr, &versionAndResult, settings,
-                                                 nullptr);
-                       }),
-               QZ_SUCCESS);
+        const std::string call =
+            "import of " + name + " with a settings record that ends at a page that cannot be touched";
+        Expect(call, CallImport(call, package.Handle(), QZ_NO_FILE, nullptr, &versionAndResult, settings), QZ_SUCCESS);
         const GlobalBlock stream(reinterpret_cast<QZ_Memory>(versionAndResult));
         for (const QZ_Memory handle :
              {settings->title, settings->documentInfo, settings->customProperties, settings->protectionString})
@@ -666,24 +906,47 @@ private:
             throw Failure{"the import with a settings record at a page's end gave another stream"};
     }
 
-    void Verify(const std::u16string& attempt, const QZ_Char* string, std::uint32_t expected, const char* which)
+    void Verify(const std::u16string& attempt, const QZ_Char* string, std::uint32_t expected,
+                const std::string& which) const
     {
         const std::uint32_t opens = Checked("VerifyPassword", [&] { return filter_.verify(attempt.c_str(), string); });
-        Log(std::string("VerifyPassword with ") + which + ": " + std::to_string(opens));
         if (opens != expected)
-            throw Failure{std::string("VerifyPassword answered ") + std::to_string(opens) + " for " + which};
+            throw Failure{"VerifyPassword answered " + std::to_string(opens) + " for " + which};
     }
 
     void MakeAndCheckProtection()
     {
-        const GlobalBlock protection(Checked("EncryptPassword", [&] { return filter_.encrypt(kPassword); }));
-        if (!protection.Handle())
-            throw Failure{"EncryptPassword gave no protection string"};
-        // Its salt is new each time, so only its length can be compared.
-        const auto* text = reinterpret_cast<const QZ_Char*>(protection.Bytes().data());
-        Log("EncryptPassword: " + std::to_string(std::u16string_view(text).size()) + " characters");
-        Verify(kPassword, text, 1, "the right password");
-        Verify(u"Aerøskøbing", text, 0, "the wrong password");
+        for (int time = 1; time <= 2; ++time) {
+            const QZ_Memory handle = Checked("EncryptPassword", [&] { return filter_.encrypt(kPassword); });
+            ExpectUnlocked(handle, "the protection string of EncryptPassword");
+            const GlobalBlock protection(handle);
+            if (!protection.Handle())
+                throw Failure{"EncryptPassword gave no protection string"};
+            // Its salt is new each time, so only its length can be compared.
+            const std::u16string text = reinterpret_cast<const QZ_Char*>(protection.Bytes().data());
+            Log("EncryptPassword: " + std::to_string(text.size()) + " characters");
+            Save("encrypted-" + std::to_string(time) + ".made-protection", AsBytes(text));
+            Verify(kPassword, text.c_str(), 1, "the right password");
+        }
+        Log("VerifyPassword: 1 for the password of each protection made");
+    }
+
+    /// Documents protected by a password that a writer of its own hashed, by each hash kind that a protection names.
+    void OpenProtectedDocuments(const Path& folder)
+    {
+        std::vector<Path> documents;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            documents.push_back(entry.path());
+        std::ranges::sort(documents);
+        if (documents.empty())
+            throw Failure{"no protected documents in " + folder.string()};
+        for (const Path& document : documents) {
+            const std::string name = document.stem().string();
+            const std::u16string protection = ProtectionOf(Load(document), name);
+            Verify(kPassword, protection.c_str(), 1, "the password of " + name);
+            Verify(kWrongPassword, protection.c_str(), 0, "another password than that of " + name);
+            Log(name + ": VerifyPassword 1 for its password, 0 for another");
+        }
     }
 
     /// What the filter must refuse, with the codes that the host interface gives.
@@ -691,20 +954,20 @@ private:
     {
         const GlobalBlock package = Load(document);
         ExpectRefusedImport("import with version 1799", QZ_ERR_VERSION, QZ_INTERFACE_VERSION - 1, [&](auto* word) {
-            return filter_.import(package.Handle(), QZ_NO_FILE, nullptr, word, nullptr, nullptr);
+            return CallImport("an import with version 1799", package.Handle(), QZ_NO_FILE, nullptr, word, nullptr);
         });
 
         Save("empty", {});
         const OpenFile empty(folder_ / "empty", OpenFile::kReading);
         ExpectRefusedImport("import of an empty file", QZ_ERR_BAD_INPUT, QZ_INTERFACE_VERSION, [&](auto* word) {
-            return filter_.import(nullptr, empty.Handle(), nullptr, word, nullptr, nullptr);
+            return CallImport("the import of an empty file", nullptr, empty.Handle(), nullptr, word, nullptr);
         });
 
         static constexpr char kText[] = "A text is no package.";
         HostSettings settings{.version = QZ_INTERFACE_VERSION};
         settings.packageLength = sizeof kText;
         ExpectRefusedImport("import of a text", QZ_ERR_BAD_INPUT, QZ_INTERFACE_VERSION, [&](auto* word) {
-            return filter_.import(nullptr, QZ_NO_FILE, kText, word, &settings, nullptr);
+            return CallImport("the import of a text", nullptr, QZ_NO_FILE, kText, word, &settings);
         });
 
         const GlobalBlock old = Load(folder_ / (document.stem().string() + ".global.stream"));
@@ -713,7 +976,7 @@ private:
         QZ_Memory handle = nullptr;
         Expect(
             "export of a stream of version 1799",
-            Checked("QZ_Export", [&] { return filter_.export_(old.Handle(), QZ_NO_FILE, &handle, nullptr, nullptr); }),
+            CallExport("the export of a stream of version 1799", old.Handle(), QZ_NO_FILE, &handle, nullptr, nullptr),
             QZ_ERR_VERSION);
         if (handle)
             throw Failure{"a failed export handed out a package"};
@@ -724,28 +987,26 @@ private:
     void ExpectRefusedImport(const std::string& call, int code, std::uintptr_t version, Import&& import)
     {
         std::uintptr_t versionAndResult = version;
-        Expect(call, Checked("QZ_Import", [&] { return import(&versionAndResult); }), code);
+        Expect(call, import(&versionAndResult), code);
         if (versionAndResult != 0)
             throw Failure{call + " left " + std::to_string(versionAndResult) + " in the version word"};
     }
 
-    /// Rounds of imports and exports of every document on several threads at once. Each stream must be the one of a
-    /// single thread; each package goes to threads/ for compare_batches.
+    /// Rounds of imports and exports of every document on several threads at once, each thread with an answering
+    /// window, a device context and a password of its own, and the link bases of its turn. Each stream, and what the
+    /// window was asked, must be those of a single thread; each package goes to threads/ for compare_batches.
     void RunOnThreads(const std::vector<Path>& documents)
     {
-        std::vector<GlobalBlock> expected;
-        for (const Path& document : documents)
-            expected.push_back(Load(folder_ / (document.stem().string() + ".global.stream")));
         std::filesystem::create_directories(folder_ / "threads");
-
         std::vector<std::string> failures(kThreads);
         std::vector<std::thread> threads;
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([&, thread] {
                 try {
+                    const OnThread thisThread(thread, options_.window);
                     for (int round = 0; round < kRounds; ++round)
-                        for (std::size_t at = 0; at < documents.size(); ++at)
-                            ConvertOnThread(documents[at], expected[at], thread, round);
+                        for (const Path& document : documents)
+                            ConvertOnThread(document, documents, thisThread, round);
                 } catch (const Failure& failure) {
                     failures[thread] = failure.what;
                 } catch (const std::exception& exception) {
@@ -759,44 +1020,107 @@ private:
             if (!failure.empty())
                 throw Failure{failure};
         Log(std::to_string(kThreads) + " threads of " + std::to_string(kRounds) +
-            " rounds: every stream as on one thread");
+            " rounds, each with a window, a device context and a password of its own: every stream as on one thread");
     }
 
-    void ConvertOnThread(const Path& document, const GlobalBlock& expected, int thread, int round) const
+    /// What one thread has of its own: its windows are made at a place and with a size of its own.
+    struct OnThread {
+        OnThread(int thread, bool windows)
+            : number(thread), withWindows(windows), bases(kLinkBases[thread % kLinkBases.size()]),
+              password(static_cast<char16_t>(u'A' + thread) + std::u16string(kPassword)),
+              place{40 + 53 * thread, 30 + 31 * thread}, clientSize{700 + 37 * thread, 500 + 29 * thread}
+        {
+        }
+
+        int number;
+        bool withWindows;
+        const LinkBases& bases;
+        std::u16string password;
+        BatchWindow::Place place;
+        QZ_Size clientSize;
+        DeviceContext context{DeviceContext::kUsable};
+    };
+
+    void ConvertOnThread(const Path& document, const std::vector<Path>& documents, const OnThread& thread,
+                         int round) const
     {
         const std::string name = document.stem().string();
+        const std::string as = name + thread.bases.suffix;
+        const std::string where = " of " + name + " on thread " + std::to_string(thread.number);
+        std::vector<std::string> lines; // What the window logged.
+        std::optional<BatchWindow> window;
+        if (thread.withWindows)
+            window.emplace(
+                BatchWindow::Kind::kAnswering, [&lines](const std::string& line) { lines.push_back(line); },
+                thread.place, thread.clientSize);
         const GlobalBlock package = Load(document);
         Imported imported;
+        UseHostInputs(imported.settings, thread.bases, window ? window->Handle() : nullptr);
         std::uintptr_t versionAndResult = QZ_INTERFACE_VERSION;
-        const std::uint32_t imports = Checked("QZ_Import", [&] {
-            return filter_.import(package.Handle(), QZ_NO_FILE, nullptr, &versionAndResult, &imported.settings,
-                                  nullptr);
-        });
+        const std::uint32_t imports = CallImport("an import" + where, package.Handle(), QZ_NO_FILE, nullptr,
+                                                 &versionAndResult, &imported.settings);
         if (imports != QZ_SUCCESS)
-            throw Failure{"an import of " + name + " on a thread gave code " + std::to_string(imports)};
+            throw Failure{"an import" + where + " gave code " + std::to_string(imports)};
         imported.stream.emplace(reinterpret_cast<QZ_Memory>(versionAndResult));
-        for (const QZ_Memory handle : {imported.settings.title, imported.settings.documentInfo,
-                                       imported.settings.customProperties, imported.settings.protectionString})
-            if (handle)
-                imported.blocks.emplace_back(handle);
-        if (imported.settings.protectionString) {
-            imported.settings.protectionText = reinterpret_cast<const QZ_Char*>(imported.blocks.back().Bytes().data());
-            imported.settings.protectionFlags |= QZ_PROTECT_TEXT_IS_STRING;
-        }
-        if (!(*imported.stream == expected))
-            throw Failure{"an import of " + name + " on a thread gave another stream than on one thread"};
+        KeepBlocks(imported, "");
+        if (!(*imported.stream == Load(folder_ / (as + ".stream"))))
+            throw Failure{"an import" + where + " gave another stream than on one thread"};
+        CheckThreadWindow(window, lines, as, where);
 
         QZ_Memory handle = nullptr;
-        const std::uint32_t exports = Checked("QZ_Export", [&] {
-            return filter_.export_(imported.stream->Handle(), QZ_NO_FILE, &handle, &imported.settings, nullptr);
-        });
+        HostSettings settings = imported.settings;
+        settings.linkBase = thread.bases.exportLinkBase;
+        settings.deviceContext = thread.context.Handle();
+        const std::uint32_t exports =
+            CallExport("an export" + where, imported.stream->Handle(), QZ_NO_FILE, &handle, &settings, nullptr);
         const GlobalBlock exported(handle);
         if (exports != QZ_SUCCESS)
-            throw Failure{"an export of " + name + " on a thread gave code " + std::to_string(exports)};
-        const std::string as = name + "." + std::to_string(thread) + "." + std::to_string(round) + ".docx";
+            throw Failure{"an export" + where + " gave code " + std::to_string(exports)};
+        CheckThreadWindow(window, lines, "", where);
+        const std::string file = as + "." + std::to_string(thread.number) + "." + std::to_string(round) + ".docx";
         std::error_code error;
-        if (!WriteWholeFile(folder_ / "threads" / as, exported.Bytes(), error))
-            throw Failure{"cannot write " + as + ": " + error.message()};
+        if (!WriteWholeFile(folder_ / "threads" / file, exported.Bytes(), error))
+            throw Failure{"cannot write " + file + ": " + error.message()};
+
+        // Each thread protects with a password of its own, which alone opens what it made: its first characters, which
+        // the legacy key takes, are its own too. Hashes take long under Wine, so once for each thread is enough, and
+        // each at another document, so that they do not all wait for the system's hashing at once.
+        if (round != 0 || &document != &documents[thread.number % documents.size()])
+            return;
+        settings.protectionText = thread.password.c_str();
+        settings.protectionFlags = 0;
+        handle = nullptr;
+        const std::uint32_t protects = CallExport("an export with a password" + where, imported.stream->Handle(),
+                                                  QZ_NO_FILE, &handle, &settings, nullptr);
+        const GlobalBlock protectedPackage(handle);
+        if (protects != QZ_SUCCESS)
+            throw Failure{"an export with a password" + where + " gave code " + std::to_string(protects)};
+        const std::u16string protection = ProtectionOf(protectedPackage, "the export with a password" + where);
+        Verify(thread.password, protection.c_str(), 1, "the password of the export with a password" + where);
+    }
+
+    /// The thread's window must have been asked what the single thread's was, and be where it was and as large.
+    void CheckThreadWindow(const std::optional<BatchWindow>& window, const std::vector<std::string>& lines,
+                           const std::string& as, const std::string& where) const
+    {
+        if (!window)
+            return;
+        if (!window->Fault().empty())
+            throw Failure{"the editor window" + where +
+                          " was sent what the host interface does not say: " + window->Fault()};
+        if (const std::string moved = window->Moved(); !moved.empty())
+            throw Failure{"after a call" + where + ", " + moved};
+        if (as.empty())
+            return;
+        const auto found = windowLines_.find(as);
+        const std::vector<std::string> none;
+        const std::vector<std::string>& expected = found == windowLines_.end() ? none : found->second;
+        if (lines != expected) {
+            const auto [mine, single] = std::ranges::mismatch(lines, expected);
+            throw Failure{"the editor window" + where + " was asked \"" +
+                          (mine == lines.end() ? "nothing more" : *mine) + "\" where one thread's was asked \"" +
+                          (single == expected.end() ? "nothing more" : *single) + "\""};
+        }
     }
 
     static GlobalBlock Load(const Path& path)
@@ -812,6 +1136,8 @@ private:
     Path folder_;
     Options options_;
     std::ofstream log_;
+    std::map<std::string, std::vector<std::string>> windowLines_; ///< What each hosted import asked the window.
+    bool triedAnotherPassword_ = false;
 };
 
 int Run(const Path& library, const Path& folder, Options options, const std::vector<Path>& documents)
@@ -841,16 +1167,28 @@ int main(int count, char* arguments[])
     int first = 3;
     for (; first < count; ++first) {
         const Path argument = arguments[first];
-        if (argument == "--no-window")
+        const bool hasValue = first + 1 < count;
+        if (argument == "--no-window") {
             options.window = false;
-        else if (argument == "--no-threads")
+        } else if (argument == "--no-threads") {
             options.threads = false;
-        else
+        } else if (argument == "--dpi" && hasValue) {
+            options.dpi = std::atoi(Path(arguments[++first]).string().c_str());
+        } else if (argument == "--protected" && hasValue) {
+            options.protectedDocuments = arguments[++first];
+        } else {
             break;
+        }
     }
-    if (first == count) {
-        std::fputs("usage: host_batch LIBRARY FOLDER [--no-window] [--no-threads] DOCUMENT...\n", stderr);
+    if (first == count || options.dpi <= 0) {
+        std::fputs("usage: host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--protected FOLDER] "
+                   "DOCUMENT...\n",
+                   stderr);
         return kWrongUsage;
     }
+#ifndef _WIN32
+    // The Linux build has no screen, and takes the resolution that it is told, which only tests tell it.
+    setenv("QZ_TEST_SCREEN_DPI", std::to_string(options.dpi).c_str(), 1);
+#endif
     return Run(arguments[1], arguments[2], options, std::vector<Path>(arguments + first, arguments + count));
 }

@@ -2,6 +2,7 @@
 #include "platform/metafile.h"
 
 #include "platform/linux/little_endian.h"
+#include "platform/screen.h"
 
 #include <initializer_list>
 
@@ -120,11 +121,13 @@ std::optional<ByteBlock> ConvertEmfToWmf(ByteSpan bytes)
     for (std::size_t offset = 0; offset < size; offset += kChunkSize)
         recorder.Add(Function::kEscape, CommentAt(bytes.first(size), offset));
 
-    // As GDI does, the window is the frame in the pixels of the screen, which has 96 to the inch.
+    // As GDI does, the window is the frame in the pixels of the screen.
+    const ScreenDpi dpi = GetScreenDpi();
     const auto frame = [&](std::size_t index) -> std::int64_t {
         const std::int64_t hundredths = static_cast<std::int32_t>(LongAt(bytes, emf::kFrameAt + 4 * index));
-        constexpr std::int64_t kPixels = 96, kHundredths = 2540;
-        const std::int64_t rounded = (2 * hundredths * kPixels + (hundredths < 0 ? -kHundredths : kHundredths));
+        constexpr std::int64_t kHundredths = 2540;
+        const std::int64_t pixels = index % 2 == 0 ? dpi.x : dpi.y;
+        const std::int64_t rounded = (2 * hundredths * pixels + (hundredths < 0 ? -kHundredths : kHundredths));
         return rounded / (2 * kHundredths);
     };
     const std::int64_t left = frame(0), top = frame(1), right = frame(2), bottom = frame(3);

@@ -2,6 +2,9 @@
 #include "platform/screen.h"
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace zk::platform {
@@ -19,9 +22,20 @@ constexpr std::array<std::optional<std::uint32_t>, 31> kDefaultColors = {
 
 } // namespace
 
+/// The resolution is 96 dpi, unless a test names another in QZ_TEST_SCREEN_DPI, to compare the filter with one that
+/// runs on such a screen.
 ScreenDpi GetScreenDpi()
 {
-    return {};
+    constexpr int kHighest = 4800;
+    const char* const setting = std::getenv("QZ_TEST_SCREEN_DPI");
+    if (!setting)
+        return {};
+    const std::string_view text(setting);
+    int dpi = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), dpi);
+    if (error != std::errc() || end != text.data() + text.size() || dpi <= 0 || dpi > kHighest)
+        return {};
+    return {dpi, dpi};
 }
 
 std::optional<std::uint32_t> SystemColor(int index)

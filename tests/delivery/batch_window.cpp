@@ -167,8 +167,41 @@ std::intptr_t WindowProc(void* context, std::uint32_t message, std::uintptr_t wP
 
 } // namespace
 
-BatchWindow::BatchWindow(Kind kind, Log log, Place place, QZ_Size clientSize)
-    : kind_(kind), log_(std::move(log)), place_(place), clientSize_(clientSize)
+void Rendezvous::Meet()
+{
+    std::unique_lock lock(mutex_);
+    const unsigned round = round_;
+    ++arrived_;
+    ReleaseIfAllCame();
+    if (!released_.wait_for(lock, kLongest, [&] { return round_ != round; })) {
+        --arrived_;
+        return;
+    }
+    const Clock::time_point start = start_;
+    lock.unlock();
+    while (Clock::now() < start) {
+    }
+}
+
+void Rendezvous::Leave()
+{
+    const std::scoped_lock lock(mutex_);
+    --expected_;
+    ReleaseIfAllCame();
+}
+
+void Rendezvous::ReleaseIfAllCame()
+{
+    if (arrived_ < expected_ || arrived_ == 0)
+        return;
+    arrived_ = 0;
+    ++round_;
+    start_ = Clock::now() + kStartAfter;
+    released_.notify_all();
+}
+
+BatchWindow::BatchWindow(Kind kind, Log log, Place place, QZ_Size clientSize, Rendezvous* rendezvous)
+    : kind_(kind), log_(std::move(log)), place_(place), clientSize_(clientSize), rendezvous_(rendezvous)
 {
 #ifdef _WIN32
     handle_ = MakeWindow(this, place, clientSize);
@@ -302,6 +335,8 @@ std::intptr_t BatchWindow::NeededSize(std::intptr_t lParam)
         log_("window: 0x774, no answer");
         return 0;
     }
+    if (rendezvous_)
+        rendezvous_->Meet();
     const StreamText text{1, loaded_};
     *size = {static_cast<std::int32_t>(720 + kCharacterWidth * text.Longest()),
              static_cast<std::int32_t>(kLineHeight * text.Paragraphs().size())};
@@ -316,6 +351,8 @@ std::optional<std::intptr_t> BatchWindow::MinimumSize(std::intptr_t lParam)
     // The system asks too, as it resizes the window, with its own values filled in: those are its own to answer.
     if (!limits || std::memcmp(limits, &zero, sizeof zero) != 0)
         return std::nullopt;
+    if (rendezvous_)
+        rendezvous_->Meet();
     const StreamText text{1, loaded_};
     limits->minTrackSize = {static_cast<std::int32_t>(40 + 6 * text.Longest()),
                             static_cast<std::int32_t>(19 * text.Paragraphs().size())};

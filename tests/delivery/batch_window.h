@@ -5,10 +5,43 @@
 
 #include <qz/filter.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+
+/// Holds the windows of several threads back as they answer a query, until every thread has come or a moment has
+/// passed, so that what the filter does next it does on all threads at once: anything that its calls share between
+/// threads, such as a buffer for the window's sizes, is then overwritten while another thread still reads it. They go
+/// on together to the microsecond, as each waits for the same moment on the clock.
+class Rendezvous {
+public:
+    explicit Rendezvous(int threads) : expected_(threads) {}
+
+    /// Waits for the other threads, but never longer than a moment, as one of them may be busy with other work.
+    void Meet();
+
+    /// A thread that has no more to do is waited for no longer.
+    void Leave();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kLongest{5};
+    /// Waking takes each thread a time of its own: they all go on at a moment a little after the last came.
+    static constexpr std::chrono::microseconds kStartAfter{300};
+
+    void ReleaseIfAllCame();
+
+    std::mutex mutex_;
+    std::condition_variable released_;
+    int expected_;
+    int arrived_ = 0;
+    unsigned round_ = 0; ///< Counts the times that all came.
+    Clock::time_point start_;
+};
 
 class BatchWindow {
 public:
@@ -27,7 +60,9 @@ public:
     };
 
     /// Away from the screen's corner, with a client area of its own, as a host's window is.
-    BatchWindow(Kind kind, Log log, Place place = kPlace, QZ_Size clientSize = kClientSize);
+    /// A window of a thread among others meets them at `rendezvous` before it answers the query for the text's size.
+    BatchWindow(Kind kind, Log log, Place place = kPlace, QZ_Size clientSize = kClientSize,
+                Rendezvous* rendezvous = nullptr);
     BatchWindow(const BatchWindow&) = delete;
     BatchWindow& operator=(const BatchWindow&) = delete;
     ~BatchWindow();
@@ -65,6 +100,7 @@ private:
     Log log_;
     Place place_;
     QZ_Size clientSize_;
+    Rendezvous* rendezvous_;
     QZ_Window handle_ = nullptr;
     std::string fault_;
     std::u16string loaded_;      ///< The text of the first block that 0x659 loaded.

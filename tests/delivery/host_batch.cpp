@@ -994,16 +994,23 @@ private:
 
     /// Rounds of imports and exports of every document on several threads at once, each thread with an answering
     /// window, a device context and a password of its own, and the link bases of its turn. Each stream, and what the
-    /// window was asked, must be those of a single thread; each package goes to threads/ for compare_batches.
+    /// window was asked, must be those of a single thread; each package goes to threads/ for compare_batches. The
+    /// threads' windows meet before they answer the query for a text's size, so that the filter goes on to measure on
+    /// all of them at once.
     void RunOnThreads(const std::vector<Path>& documents)
     {
         std::filesystem::create_directories(folder_ / "threads");
         std::vector<std::string> failures(kThreads);
         std::vector<std::thread> threads;
+        Rendezvous rendezvous(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([&, thread] {
+                struct Leave {
+                    Rendezvous& rendezvous;
+                    ~Leave() { rendezvous.Leave(); }
+                } leave{rendezvous};
                 try {
-                    const OnThread thisThread(thread, options_.window);
+                    const OnThread thisThread(thread, options_.window, rendezvous);
                     for (int round = 0; round < kRounds; ++round)
                         for (const Path& document : documents)
                             ConvertOnThread(document, documents, thisThread, round);
@@ -1025,8 +1032,8 @@ private:
 
     /// What one thread has of its own: its windows are made at a place and with a size of its own.
     struct OnThread {
-        OnThread(int thread, bool windows)
-            : number(thread), withWindows(windows), bases(kLinkBases[thread % kLinkBases.size()]),
+        OnThread(int thread, bool windows, Rendezvous& meeting)
+            : number(thread), withWindows(windows), rendezvous(meeting), bases(kLinkBases[thread % kLinkBases.size()]),
               password(static_cast<char16_t>(u'A' + thread) + std::u16string(kPassword)),
               place{40 + 53 * thread, 30 + 31 * thread}, clientSize{700 + 37 * thread, 500 + 29 * thread}
         {
@@ -1034,6 +1041,7 @@ private:
 
         int number;
         bool withWindows;
+        Rendezvous& rendezvous; ///< Where the threads' windows meet as they answer.
         const LinkBases& bases;
         std::u16string password;
         BatchWindow::Place place;
@@ -1052,7 +1060,7 @@ private:
         if (thread.withWindows)
             window.emplace(
                 BatchWindow::Kind::kAnswering, [&lines](const std::string& line) { lines.push_back(line); },
-                thread.place, thread.clientSize);
+                thread.place, thread.clientSize, &thread.rendezvous);
         const GlobalBlock package = Load(document);
         Imported imported;
         UseHostInputs(imported.settings, thread.bases, window ? window->Handle() : nullptr);

@@ -126,6 +126,21 @@ unsigned LockCount([[maybe_unused]] std::uintptr_t handle)
 #endif
 }
 
+/// Whether a block is moveable, as every block that the filter hands the host must be: a fixed block's handle is its
+/// address.
+bool IsMoveable([[maybe_unused]] std::uintptr_t handle)
+{
+#ifdef _WIN32
+    const auto memory = reinterpret_cast<HGLOBAL>(handle);
+    const void* bytes = GlobalLock(memory);
+    if (bytes)
+        GlobalUnlock(memory);
+    return bytes && bytes != memory;
+#else
+    return true;
+#endif
+}
+
 #ifdef _WIN32
 constexpr wchar_t kClassName[] = L"BatchHostEditor";
 // A caption and a border make the outer size differ from the client's; as a popup, the system sets no least size.
@@ -395,6 +410,7 @@ std::intptr_t BatchWindow::Measure(std::uintptr_t wParam, std::intptr_t lParam)
     Expect(!extent || layoutWidth_ == 0 || extent->right == 0, "1300 came at a layout width with a width of its own");
     // A block that the filter hands to the host is unlocked, as every block that they hand each other.
     Expect(LockCount(wParam) == 0, "1300 came with a stream locked " + std::to_string(LockCount(wParam)) + " times");
+    Expect(IsMoveable(wParam), "1300 came with a stream in a block that is not moveable");
     if (!extent)
         return 0;
     const StreamText text = ReadStream(wParam);

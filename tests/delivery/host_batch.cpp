@@ -194,11 +194,38 @@ unsigned LockCount([[maybe_unused]] QZ_Memory handle)
 #endif
 }
 
-/// Host and filter hand each other blocks unlocked.
+/// Host and filter hand each other blocks unlocked, and a block that one of them has given stays a block: the other
+/// frees it only when it is its own.
 void ExpectUnlocked(QZ_Memory handle, const std::string& what)
 {
+#ifdef _WIN32
+    if (handle && GlobalFlags(handle) == GMEM_INVALID_HANDLE)
+        throw Failure{what + " is no block any more when the call returns"};
+#endif
     if (const unsigned count = handle ? LockCount(handle) : 0)
         throw Failure{what + " is locked " + std::to_string(count) + " times when the call returns"};
+}
+
+/// Whether a block is moveable, as every block that the filter gives the host must be: a fixed block's handle is its
+/// address. Elsewhere blocks are all alike.
+bool IsMoveable([[maybe_unused]] QZ_Memory handle)
+{
+#ifdef _WIN32
+    const void* bytes = GlobalLock(handle);
+    if (bytes)
+        GlobalUnlock(handle);
+    return bytes && bytes != handle;
+#else
+    return true;
+#endif
+}
+
+/// A block that the filter gives the host is moveable, and unlocked.
+void ExpectGiven(QZ_Memory handle, const std::string& what)
+{
+    if (handle && !IsMoveable(handle))
+        throw Failure{what + " is not a moveable block"};
+    ExpectUnlocked(handle, what);
 }
 
 /// The host's own blocks, which it keeps locked, unlocked while a call has them, as the host interface hands them over.
@@ -226,7 +253,7 @@ public:
 #endif
     }
 
-    /// Each must be unlocked still.
+    /// Each must be a block still, and unlocked.
     void Expect(const std::string& what) const
     {
         for (const QZ_Memory handle : handles_)
@@ -570,11 +597,11 @@ private:
             "QZ_Import", [&] { return filter_.import(package, file, bytes, versionAndResult, settings, nullptr); });
         handedOver.Expect(what);
         if (static_cast<std::uint16_t>(result) == QZ_SUCCESS) {
-            ExpectUnlocked(reinterpret_cast<QZ_Memory>(*versionAndResult), "the stream of " + what);
+            ExpectGiven(reinterpret_cast<QZ_Memory>(*versionAndResult), "the stream of " + what);
             if (settings)
                 for (const QZ_Memory handle :
                      {settings->title, settings->documentInfo, settings->customProperties, settings->protectionString})
-                    ExpectUnlocked(handle, "a block that " + what + " gave");
+                    ExpectGiven(handle, "a block that " + what + " gave");
         }
         return result;
     }
@@ -590,7 +617,7 @@ private:
             Checked("QZ_Export", [&] { return filter_.export_(stream, file, package, settings, size); });
         handedOver.Expect(what);
         if (package)
-            ExpectUnlocked(*package, "the package of " + what);
+            ExpectGiven(*package, "the package of " + what);
         return result;
     }
 
@@ -918,7 +945,7 @@ private:
     {
         for (int time = 1; time <= 2; ++time) {
             const QZ_Memory handle = Checked("EncryptPassword", [&] { return filter_.encrypt(kPassword); });
-            ExpectUnlocked(handle, "the protection string of EncryptPassword");
+            ExpectGiven(handle, "the protection string of EncryptPassword");
             const GlobalBlock protection(handle);
             if (!protection.Handle())
                 throw Failure{"EncryptPassword gave no protection string"};

@@ -90,6 +90,11 @@ void StoryWriter::WriteBlock()
     const auto& paragraphs = state_.Block().paragraphs;
     const std::size_t count = paragraphs.size() - (state_.IsLastBlock() ? 0 : 1);
     for (std::size_t index = 0; index < count;) {
+        if (tables_.WaitsForRows()) {
+            // The table seemed to end the block, and more of the block follows it.
+            tables_.EndWaitingTable();
+            WriteMarksUpTo();
+        }
         SelectParagraph(paragraphs[index], state_.paragraphIsCut);
         WriteParagraph();
         if (!state_.paragraphIsCut)

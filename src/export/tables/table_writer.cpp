@@ -75,6 +75,12 @@ void TableWriter::GoOnWithTable()
     }
 }
 
+void TableWriter::EndWaitingTable()
+{
+    open_.back().properties.EndPart(false);
+    LeaveTable();
+}
+
 bool TableWriter::CellEndsBefore(std::uint32_t position) const
 {
     const OpenTable& open = open_.back();

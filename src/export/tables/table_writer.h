@@ -46,6 +46,8 @@ public:
     bool ResumeTable();
     /// After those marks: goes on with the rows of the waiting table.
     void GoOnWithTable();
+    /// Completes the waiting table where more of its own block follows it, which only a damaged stream gives.
+    void EndWaitingTable();
 
 private:
     /// A `w:tbl`, with the table whose rows go into it now.

@@ -242,6 +242,26 @@ TEST_F(TableExport, ATableThatEndsItsBlockGoesOnInTheNextOneOfItsSection)
     EXPECT_EQ(bodyOf(1, true), (Strings{"w:tbl", "w:tbl", "w:p", "w:sectPr", "ab", "c"}));
 }
 
+TEST_F(TableExport, ATableThatSeemsToEndItsBlockEndsWhereMoreOfTheBlockFollows)
+{
+    // A damaged stream: the block's text ends with the table, and yet an empty paragraph stands between them and the
+    // block's closing mark.
+    stream.AddSection();
+    block = MakeBlock(u"a\n");
+    block.cellFormats.resize(1);
+    block.sectionSpans = {{1, 1, 3}};
+    AddTable(1, {{1, 2}});
+    block.paragraphs.insert(block.paragraphs.end() - 1, block.paragraphs.back());
+    HostBlock& next = stream.AddBlock(u"c\nd");
+    next.cellFormats.resize(1);
+    next.sectionSpans = {{1, 1, 4}};
+    AddTable(next, 1, {{1, 2}});
+
+    const Xml xml = Document();
+    EXPECT_EQ(xml.Names("//w:body/*"), (Strings{"w:tbl", "w:p", "w:tbl", "w:p", "w:sectPr"}));
+    EXPECT_EQ(xml.Values("//w:body/w:tbl"), (Strings{"a", "c"}));
+}
+
 TEST_F(TableExport, RefusesInconsistentTables)
 {
     const auto codeOf = [this](std::uint16_t cellsPerRow, const std::vector<Cell>& cells) {

@@ -116,31 +116,6 @@ StreamText ReadStream(std::uintptr_t handle)
 #endif
 }
 
-/// How often a block is locked; blocks of the host interface elsewhere never move, and take no lock.
-unsigned LockCount([[maybe_unused]] std::uintptr_t handle)
-{
-#ifdef _WIN32
-    return GlobalFlags(reinterpret_cast<HGLOBAL>(handle)) & GMEM_LOCKCOUNT;
-#else
-    return 0;
-#endif
-}
-
-/// Whether a block is moveable, as every block that the filter hands the host must be: a fixed block's handle is its
-/// address.
-bool IsMoveable([[maybe_unused]] std::uintptr_t handle)
-{
-#ifdef _WIN32
-    const auto memory = reinterpret_cast<HGLOBAL>(handle);
-    const void* bytes = GlobalLock(memory);
-    if (bytes)
-        GlobalUnlock(memory);
-    return bytes && bytes != memory;
-#else
-    return true;
-#endif
-}
-
 #ifdef _WIN32
 constexpr wchar_t kClassName[] = L"BatchHostEditor";
 // A caption and a border make the outer size differ from the client's; as a popup, the system sets no least size.
@@ -181,6 +156,27 @@ std::intptr_t WindowProc(void* context, std::uint32_t message, std::uintptr_t wP
 #endif
 
 } // namespace
+
+unsigned LockCount([[maybe_unused]] QZ_Memory handle)
+{
+#ifdef _WIN32
+    return GlobalFlags(handle) & GMEM_LOCKCOUNT;
+#else
+    return 0;
+#endif
+}
+
+bool IsMoveable([[maybe_unused]] QZ_Memory handle)
+{
+#ifdef _WIN32
+    const void* bytes = GlobalLock(handle);
+    if (bytes)
+        GlobalUnlock(handle);
+    return bytes && bytes != handle;
+#else
+    return true;
+#endif
+}
 
 void Rendezvous::Meet()
 {
@@ -409,8 +405,9 @@ std::intptr_t BatchWindow::Measure(std::uintptr_t wParam, std::intptr_t lParam)
     // A text box is measured at the layout width, with a rectangle that is all zero.
     Expect(!extent || layoutWidth_ == 0 || extent->right == 0, "1300 came at a layout width with a width of its own");
     // A block that the filter hands to the host is unlocked, as every block that they hand each other.
-    Expect(LockCount(wParam) == 0, "1300 came with a stream locked " + std::to_string(LockCount(wParam)) + " times");
-    Expect(IsMoveable(wParam), "1300 came with a stream in a block that is not moveable");
+    const auto stream = reinterpret_cast<QZ_Memory>(wParam);
+    Expect(LockCount(stream) == 0, "1300 came with a stream locked " + std::to_string(LockCount(stream)) + " times");
+    Expect(IsMoveable(stream), "1300 came with a stream in a block that is not moveable");
     if (!extent)
         return 0;
     const StreamText text = ReadStream(wParam);

@@ -13,6 +13,12 @@
 #include <optional>
 #include <string>
 
+/// How often a block is locked. Blocks of the host interface elsewhere never move, and take no lock.
+unsigned LockCount(QZ_Memory handle);
+/// Whether a block is moveable, as every block that the filter gives the host must be: a fixed block's handle is its
+/// address. Elsewhere blocks are all alike.
+bool IsMoveable(QZ_Memory handle);
+
 /// Holds the windows of several threads back as they answer a query, until every thread has come or a moment has
 /// passed, so that what the filter does next it does on all threads at once: anything that its calls share between
 /// threads, such as a buffer for the window's sizes, is then overwritten while another thread still reads it. They go

@@ -184,16 +184,6 @@ auto Checked(const char* name, Call&& call)
 #endif
 }
 
-/// How often a block is locked. Blocks of the host interface elsewhere never move, and take no lock.
-unsigned LockCount([[maybe_unused]] QZ_Memory handle)
-{
-#ifdef _WIN32
-    return GlobalFlags(handle) & GMEM_LOCKCOUNT;
-#else
-    return 0;
-#endif
-}
-
 /// Host and filter hand each other blocks unlocked, and a block that one of them has given stays a block: the other
 /// frees it only when it is its own.
 void ExpectUnlocked(QZ_Memory handle, const std::string& what)
@@ -204,20 +194,6 @@ void ExpectUnlocked(QZ_Memory handle, const std::string& what)
 #endif
     if (const unsigned count = handle ? LockCount(handle) : 0)
         throw Failure{what + " is locked " + std::to_string(count) + " times when the call returns"};
-}
-
-/// Whether a block is moveable, as every block that the filter gives the host must be: a fixed block's handle is its
-/// address. Elsewhere blocks are all alike.
-bool IsMoveable([[maybe_unused]] QZ_Memory handle)
-{
-#ifdef _WIN32
-    const void* bytes = GlobalLock(handle);
-    if (bytes)
-        GlobalUnlock(handle);
-    return bytes && bytes != handle;
-#else
-    return true;
-#endif
 }
 
 /// A block that the filter gives the host is moveable, and unlocked.

@@ -184,10 +184,11 @@ void Rendezvous::Meet()
     const unsigned round = round_;
     ++arrived_;
     ReleaseIfAllCame();
-    if (!released_.wait_for(lock, kLongest, [&] { return round_ != round; })) {
-        --arrived_;
-        return;
-    }
+    if (arrived_ == 1)
+        deadline_ = Clock::now() + kLongest;
+    // Those that came by the first one's deadline go on together.
+    if (!released_.wait_until(lock, deadline_, [&] { return round_ != round; }))
+        Release();
     const Clock::time_point start = start_;
     lock.unlock();
     while (Clock::now() < start) {
@@ -203,8 +204,12 @@ void Rendezvous::Leave()
 
 void Rendezvous::ReleaseIfAllCame()
 {
-    if (arrived_ < expected_ || arrived_ == 0)
-        return;
+    if (arrived_ >= expected_ && arrived_ != 0)
+        Release();
+}
+
+void Rendezvous::Release()
+{
     arrived_ = 0;
     ++round_;
     start_ = Clock::now() + kStartAfter;

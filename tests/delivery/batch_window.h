@@ -20,14 +20,15 @@ unsigned LockCount(QZ_Memory handle);
 bool IsMoveable(QZ_Memory handle);
 
 /// Holds the windows of several threads back as they answer a query, until every thread has come or a moment has
-/// passed, so that what the filter does next it does on all threads at once: anything that its calls share between
-/// threads, such as a buffer for the window's sizes, is then overwritten while another thread still reads it. They go
-/// on together to the microsecond, as each waits for the same moment on the clock.
+/// passed since the first came, so that what the filter does next it does on all threads at once: anything that its
+/// calls share between threads, such as a buffer for the window's sizes, is then overwritten while another thread still
+/// reads it. They go on together to the microsecond, as each waits for the same moment on the clock.
 class Rendezvous {
 public:
     explicit Rendezvous(int threads) : expected_(threads) {}
 
-    /// Waits for the other threads, but never longer than a moment, as one of them may be busy with other work.
+    /// Waits for the other threads, but never longer than a moment after the first came, as some may be busy with
+    /// other work: those that came go on together.
     void Meet();
 
     /// A thread that has no more to do is waited for no longer.
@@ -40,6 +41,7 @@ private:
     static constexpr std::chrono::microseconds kStartAfter{300};
 
     void ReleaseIfAllCame();
+    void Release();
 
     std::mutex mutex_;
     std::condition_variable released_;
@@ -47,6 +49,7 @@ private:
     int arrived_ = 0;
     unsigned round_ = 0; ///< Counts the times that all came.
     Clock::time_point start_;
+    Clock::time_point deadline_; ///< When those that came go on without the others.
 };
 
 class BatchWindow {

@@ -56,18 +56,21 @@ constexpr int kWrongUsage = 64;
 static_assert(sizeof(void*) != 4 || sizeof(HostSettings) == 286);
 
 // The inputs of the settings record, each its own, in forms that a host gives. Threads take turns at the two sets.
+// The second set's exports take a device context that cannot be used, on which the DLL resolves no font: threads that
+// shared one device context would then resolve fonts on the other set's, and their font tables would show it.
 struct LinkBases {
     const char16_t* documentLocation;
     const char16_t* linkBase;
     const char16_t* furtherLinkBase;
     const char16_t* exportLinkBase;
     const char* suffix;
+    bool usableContext;
 };
 constexpr std::array<LinkBases, 2> kLinkBases{{
     {u"E:\\Lighthouse\\Logs\\", u"C:\\Harbour\\Keeper\\", u"file:///D:/Ferry/Timetables/index.docx",
-     u"\\\\harbour\\charts\\", ".hosted"},
+     u"\\\\harbour\\charts\\", ".hosted", true},
     {u"F:\\Pilots\\Rota\\", u"G:\\Lock\\Gates\\", u"https://sluice.example/levels/today.docx", u"\\\\quay\\berths\\",
-     ".hosted-b"},
+     ".hosted-b", false},
 }};
 const LinkBases& kHostBases = kLinkBases[0];
 // PAGE is not kept by default, DATE is: both change.
@@ -758,6 +761,7 @@ private:
         });
 
         const DeviceContext context(DeviceContext::kUsable);
+        const DeviceContext unusable(DeviceContext::kUnusable);
         for (const LinkBases& bases : kLinkBases) {
             const std::string as = name + bases.suffix;
             // A window of its own for each document, whose answers the threads' windows must be asked for again.
@@ -776,12 +780,11 @@ private:
             CheckWindow(window);
             ExportToMemory(hosted, as, [&](HostSettings& settings) {
                 settings.linkBase = bases.exportLinkBase;
-                settings.deviceContext = context.Handle();
+                settings.deviceContext = (bases.usableContext ? context : unusable).Handle();
                 settings.editorWindow = window ? window->Handle() : nullptr;
             });
             CheckWindow(window);
         }
-        const DeviceContext unusable(DeviceContext::kUnusable);
         ExportToMemory(plain, name + ".unusable-dc",
                        [&](HostSettings& settings) { settings.deviceContext = unusable.Handle(); });
 
@@ -1014,9 +1017,11 @@ private:
                 } leave{rendezvous};
                 try {
                     const OnThread thisThread(thread, options_.window, rendezvous);
+                    // Each thread starts at another document, so that threads export different documents, and
+                    // resolve different fonts, at the same moment.
                     for (int round = 0; round < kRounds; ++round)
-                        for (const Path& document : documents)
-                            ConvertOnThread(document, documents, thisThread, round);
+                        for (std::size_t at = 0; at < documents.size(); ++at)
+                            ConvertOnThread(documents[(at + thread) % documents.size()], documents, thisThread, round);
                 } catch (const Failure& failure) {
                     failures[thread] = failure.what;
                 } catch (const std::exception& exception) {
@@ -1049,7 +1054,7 @@ private:
         std::u16string password;
         BatchWindow::Place place;
         QZ_Size clientSize;
-        DeviceContext context{DeviceContext::kUsable};
+        DeviceContext context{bases.usableContext ? DeviceContext::kUsable : DeviceContext::kUnusable};
     };
 
     void ConvertOnThread(const Path& document, const std::vector<Path>& documents, const OnThread& thread,
@@ -1082,6 +1087,9 @@ private:
         HostSettings settings = imported.settings;
         settings.linkBase = thread.bases.exportLinkBase;
         settings.deviceContext = thread.context.Handle();
+        // The exports go on at one moment too, so that the threads resolve the same fonts at once, each on its own
+        // device context.
+        thread.rendezvous.Meet();
         const std::uint32_t exports =
             CallExport("an export" + where, imported.stream->Handle(), QZ_NO_FILE, &handle, &settings, nullptr);
         const GlobalBlock exported(handle);

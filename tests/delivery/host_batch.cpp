@@ -88,6 +88,7 @@ struct Options {
     bool window = true;
     bool threads = true;
     int dpi = 96;
+    int codePage = 1252; ///< The system's code page for 8-bit text.
     std::optional<Path> protectedDocuments;
 };
 
@@ -563,6 +564,9 @@ private:
             ReleaseDC(nullptr, screen);
         if (dpi != options_.dpi)
             throw Failure{"the screen runs at " + std::to_string(dpi) + " dpi, not " + std::to_string(options_.dpi)};
+        if (const UINT codePage = GetACP(); codePage != static_cast<UINT>(options_.codePage))
+            throw Failure{"the system's code page is " + std::to_string(codePage) + ", not " +
+                          std::to_string(options_.codePage)};
 #endif
     }
 
@@ -1193,21 +1197,25 @@ int main(int count, char* arguments[])
             options.threads = false;
         } else if (argument == "--dpi" && hasValue) {
             options.dpi = std::atoi(Path(arguments[++first]).string().c_str());
+        } else if (argument == "--code-page" && hasValue) {
+            options.codePage = std::atoi(Path(arguments[++first]).string().c_str());
         } else if (argument == "--protected" && hasValue) {
             options.protectedDocuments = arguments[++first];
         } else {
             break;
         }
     }
-    if (first == count || options.dpi <= 0) {
-        std::fputs("usage: host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--protected FOLDER] "
-                   "DOCUMENT...\n",
+    if (first == count || options.dpi <= 0 || options.codePage <= 0) {
+        std::fputs("usage: host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--code-page N] "
+                   "[--protected FOLDER] DOCUMENT...\n",
                    stderr);
         return kWrongUsage;
     }
 #ifndef _WIN32
-    // The Linux build has no screen, and takes the resolution that it is told, which only tests tell it.
+    // The Linux build has no screen and no code page of the system: it takes those that it is told, which only tests
+    // tell it.
     setenv("QZ_TEST_SCREEN_DPI", std::to_string(options.dpi).c_str(), 1);
+    setenv("QZ_TEST_ANSI_CODE_PAGE", std::to_string(options.codePage).c_str(), 1);
 #endif
     return Run(arguments[1], arguments[2], options, std::vector<Path>(arguments + first, arguments + count));
 }

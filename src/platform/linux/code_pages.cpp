@@ -3,7 +3,10 @@
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 
+#include <charconv>
+#include <cstdlib>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace zk::platform {
@@ -14,7 +17,7 @@ using Converter = std::unique_ptr<UConverter, decltype(&ucnv_close)>;
 std::string ConverterName(std::uint32_t codePage)
 {
     switch (codePage) {
-    case 0: return "windows-1252"; // Linux has no 8-bit code page of its own.
+    case 0: return "windows-" + std::to_string(AnsiCodePage()); // Linux has no 8-bit code page of its own.
     case 10000: return "macintosh";
     default: return "windows-" + std::to_string(codePage);
     }
@@ -54,9 +57,21 @@ std::optional<Result> SizeAndConvert(Convert convert)
 
 } // namespace
 
+/// Windows-1252, unless a test names another in QZ_TEST_ANSI_CODE_PAGE, to compare the filter with one that runs on a
+/// system of that code page.
 std::uint32_t AnsiCodePage()
 {
-    return 1252;
+    static const std::uint32_t codePage = [] {
+        constexpr std::uint32_t kWestern = 1252;
+        const char* const setting = std::getenv("QZ_TEST_ANSI_CODE_PAGE");
+        if (!setting)
+            return kWestern;
+        const std::string_view text(setting);
+        std::uint32_t named = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), named);
+        return error == std::errc() && end == text.data() + text.size() && named != 0 && Open(named) ? named : kWestern;
+    }();
+    return codePage;
 }
 
 bool HasCodePage(std::uint32_t codePage)

@@ -31,6 +31,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -484,7 +485,7 @@ public:
             ExportToFile(imported, name);
             ExportOverLongerFile(imported, name);
             ExportToMemory(imported, name + ".memory");
-            ImportWithHostInputs(document, name, imported);
+            ImportWithHostInputs(document, name, imported, &document == &documents.front());
         }
         ImportAtPageEnd(documents.front());
         // Two exports of one document with one password have salts of their own.
@@ -754,7 +755,7 @@ private:
     }
 
     /// Every input of the settings record that the plain imports and exports leave out, each changing what comes out.
-    void ImportWithHostInputs(const Path& document, const std::string& name, const Imported& plain)
+    void ImportWithHostInputs(const Path& document, const std::string& name, const Imported& plain, bool first)
     {
         ImportFrom(Source::kGlobalBlock, document, name + ".pictures",
                    [](HostSettings& settings) { settings.exchangeFlags |= QZ_EXCHANGE_NO_OLE_OBJECTS; });
@@ -792,7 +793,10 @@ private:
         ExportToMemory(plain, name + ".unusable-dc",
                        [&](HostSettings& settings) { settings.deviceContext = unusable.Handle(); });
 
-        ExportWithPassword(plain, name + ".password");
+        // A new protection takes long to hash under Wine: it is tried over the first document, and over each that
+        // brings a protection of its own, which the new one replaces.
+        if (first || (plain.settings.protectionFlags & QZ_PROTECT_TEXT_IS_STRING) != 0)
+            ExportWithPassword(plain, name + ".password");
         ExportToMemory(plain, name + ".no-password", [](HostSettings& settings) {
             settings.protectionText = kPassword;
             settings.protectionFlags = QZ_PROTECT_TEXT_IS_NO_PASSWORD;
@@ -1024,8 +1028,9 @@ private:
                     // Each thread starts at another document, so that threads export different documents, and
                     // resolve different fonts, at the same moment.
                     for (int round = 0; round < kRounds; ++round)
-                        for (std::size_t at = 0; at < documents.size(); ++at)
-                            ConvertOnThread(documents[(at + thread) % documents.size()], documents, thisThread, round);
+                        for (std::size_t step = 0; step < documents.size(); ++step)
+                            ConvertOnThread(documents[(step + thread) % documents.size()], thisThread, round,
+                                            round == 0 && step == thread % documents.size());
                 } catch (const Failure& failure) {
                     failures[thread] = failure.what;
                 } catch (const std::exception& exception) {
@@ -1061,8 +1066,7 @@ private:
         DeviceContext context{bases.usableContext ? DeviceContext::kUsable : DeviceContext::kUnusable};
     };
 
-    void ConvertOnThread(const Path& document, const std::vector<Path>& documents, const OnThread& thread,
-                         int round) const
+    void ConvertOnThread(const Path& document, const OnThread& thread, int round, bool withPassword) const
     {
         const std::string name = document.stem().string();
         const std::string as = name + thread.bases.suffix;
@@ -1107,12 +1111,17 @@ private:
 
         // Each thread protects with a password of its own, which alone opens what it made: its first characters, which
         // the legacy key takes, are its own too. Hashes take long under Wine, so once for each thread is enough, and
-        // each at another document, so that they do not all wait for the system's hashing at once.
-        if (round != 0 || &document != &documents[thread.number % documents.size()])
+        // each at another step of its round, so that they do not all wait for the system's hashing at once.
+        if (!withPassword)
             return;
         settings.protectionText = thread.password.c_str();
         settings.protectionFlags = 0;
         handle = nullptr;
+        hashing_.acquire();
+        const struct Release {
+            std::counting_semaphore<kHashingAtOnce>& hashing;
+            ~Release() { hashing.release(); }
+        } release{hashing_};
         const std::uint32_t protects = CallExport("an export with a password" + where, imported.stream->Handle(),
                                                   QZ_NO_FILE, &handle, &settings, nullptr);
         const GlobalBlock protectedPackage(handle);
@@ -1161,6 +1170,10 @@ private:
     std::ofstream log_;
     std::map<std::string, std::vector<std::string>> windowLines_; ///< What each hosted import asked the window.
     bool triedAnotherPassword_ = false;
+    /// Wine's CryptoAPI takes one lock for each of its calls, and six threads' chains of hashes wait for one another
+    /// far longer than they hash; two at once still share whatever the DLL would share between threads.
+    static constexpr std::ptrdiff_t kHashingAtOnce = 2;
+    mutable std::counting_semaphore<kHashingAtOnce> hashing_{kHashingAtOnce};
 };
 
 int Run(const Path& library, const Path& folder, Options options, const std::vector<Path>& documents)

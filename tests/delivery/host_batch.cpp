@@ -76,9 +76,10 @@ constexpr std::array<LinkBases, 2> kLinkBases{{
 const LinkBases& kHostBases = kLinkBases[0];
 // PAGE is not kept by default, DATE is: both change.
 constexpr char16_t kFieldKeywords[] = u"PAGE\0 AUTHOR\0";
-// Longer than the 15 characters of a legacy key, with a character whose low byte is 0.
-constexpr char16_t kPassword[] = u"Øresundsbron Ā7 og mere";
-constexpr char16_t kWrongPassword[] = u"Øresundsbron Ā8 og mere";
+// A passphrase, far longer than the 15 characters of a legacy key and than a digest, with a character whose low byte
+// is 0.
+constexpr char16_t kPassword[] = u"Øresundsbron Ā7 og mere, så over til Malmö i aften";
+constexpr char16_t kWrongPassword[] = u"Øresundsbron Ā8 og mere, så over til Malmö i aften";
 constexpr std::size_t kSaltSize = 16;
 
 constexpr int kThreads = 6;

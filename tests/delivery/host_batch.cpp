@@ -859,10 +859,11 @@ private:
         if (result != QZ_SUCCESS)
             throw Failure{"the import of " + as + " gave code " + std::to_string(result)};
         back.stream.emplace(reinterpret_cast<QZ_Memory>(versionAndResult));
-        const void* string = Keep(back, back.settings.protectionString, "");
-        if (!string)
+        // The host frees every block that the import gave, the title and the information too.
+        KeepBlocks(back, "");
+        if (!back.settings.protectionText)
             throw Failure{as + " has no protection"};
-        return static_cast<const QZ_Char*>(string);
+        return back.settings.protectionText;
     }
 
     static std::span<const char> AsBytes(const std::u16string& text)

@@ -1,15 +1,17 @@
-// host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--protected FOLDER] DOCUMENT...: loads the filter
-// as a host does, makes a fixed batch of calls with the documents, and writes into FOLDER every stream, package and
-// block that they give, with calls.txt, a line for each call and for each message that the editor window takes. Built
-// for Linux and for 32-bit Windows, it makes the same calls in the same order on both, since the filter numbers
-// relationships with one counter for the whole process; so what the two write can be compared byte for byte. Each
-// input of the settings record is given a value of its own that changes what comes out; files are read from an offset
-// and written over longer ones; every block that crosses must be unlocked when a call returns. Then rounds of the batch
-// run on several threads at once, each with a window, a device context, link bases and a password of its own; their
-// packages go to FOLDER/threads, to be compared with those of the single thread with their relationship ids by rank.
+// host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--code-page N] [--protected FOLDER]
+// [--made-by-other FOLDER] DOCUMENT...: loads the filter as a host does, makes a fixed batch of calls with the
+// documents, and writes into FOLDER every stream, package and block that they give, with calls.txt, a line for each
+// call and for each message that the editor window takes. Built for Linux and for 32-bit Windows, it makes the same
+// calls in the same order on both, since the filter numbers relationships with one counter for the whole process; so
+// what the two write can be compared byte for byte. Each input of the settings record is given a value of its own that
+// changes what comes out; files are read from an offset and written over longer ones; every block that crosses must be
+// unlocked when a call returns. Then rounds of the batch run on several threads at once, each with a window, a device
+// context, link bases and a password of its own; their packages go to FOLDER/threads, to be compared with those of the
+// single thread with their relationship ids by rank.
 //
 // --dpi says at what resolution the screen runs: the Linux build is told it, the DLL must find it. --protected names a
-// folder of documents protected by kKnownPassword, each of which VerifyPassword must open with it alone.
+// folder of documents protected by kPassword, each of which VerifyPassword must open with it alone. --made-by-other
+// names the folder of the other build's batch, whose protections, made for kPassword, VerifyPassword must open too.
 //
 // Its exit status is 1, with a line on stderr, when an export is missing, when a call gives another code than the host
 // interface does, when a record or a message is not as it fixes them, when a 32-bit export does not follow stdcall, or
@@ -92,6 +94,7 @@ struct Options {
     int dpi = 96;
     int codePage = 1252; ///< The system's code page for 8-bit text.
     std::optional<Path> protectedDocuments;
+    std::optional<Path> otherBuild; ///< Where the other build's batch kept the protections that it made.
 };
 
 struct Failure {
@@ -496,6 +499,8 @@ public:
         MakeAndCheckProtection();
         if (options_.protectedDocuments)
             OpenProtectedDocuments(*options_.protectedDocuments);
+        if (options_.otherBuild)
+            OpenOtherBuildsProtections(*options_.otherBuild);
         Refuse(documents.front());
         if (options_.threads)
             RunOnThreads(documents);
@@ -965,6 +970,54 @@ private:
         }
     }
 
+    /// A protection as a host would have it whose document kept no legacy key: VerifyPassword then opens it by its
+    /// hash alone, where with the key it only compares keys.
+    static std::u16string WithoutLegacyKey(const std::u16string& protection)
+    {
+        constexpr std::u16string_view kBegin = u"__QZ_QEV_Begin__;";
+        constexpr int kLegacyKeyField = 19; // and the legacy-hash flag after it, which needs a key
+        std::size_t at = protection.find(kBegin);
+        if (at == std::u16string::npos)
+            throw Failure{"a protection string without its beginning"};
+        at += kBegin.size();
+        // Where field `field` begins, when `at` is where the one before it does.
+        const auto next = [&](int field) {
+            const std::size_t end = protection.find(u';', at);
+            if (end == std::u16string::npos)
+                throw Failure{"a protection string of " + std::to_string(field - 1) + " fields"};
+            return end + 1;
+        };
+        for (int field = 2; field <= kLegacyKeyField; ++field)
+            at = next(field);
+        const std::size_t keyAt = at;
+        at = next(kLegacyKeyField + 1);
+        at = next(kLegacyKeyField + 2);
+        return protection.substr(0, keyAt) + u";;" + protection.substr(at);
+    }
+
+    /// The protections that the other build made for kPassword, with EncryptPassword and in its exports: each build
+    /// must open what the other makes, by its legacy key and by its hash.
+    void OpenOtherBuildsProtections(const Path& folder)
+    {
+        std::vector<Path> protections;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".made-protection")
+                protections.push_back(entry.path());
+        std::ranges::sort(protections);
+        if (protections.empty())
+            throw Failure{"no protections that the other build made in " + folder.string()};
+        for (const Path& path : protections) {
+            const GlobalBlock bytes = Load(path);
+            std::u16string protection(bytes.Bytes().size() / sizeof(char16_t), u'\0');
+            std::memcpy(protection.data(), bytes.Bytes().data(), protection.size() * sizeof(char16_t));
+            const std::string name = path.filename().string();
+            Verify(kPassword, protection.c_str(), 1, "the password of " + name + ", which the other build made");
+            Verify(kPassword, WithoutLegacyKey(protection).c_str(), 1,
+                   "the password of " + name + ", which the other build made, without its legacy key");
+            Log(name + " of the other build: VerifyPassword 1 for its password, by its legacy key and by its hash");
+        }
+    }
+
     /// What the filter must refuse, with the codes that the host interface gives.
     void Refuse(const Path& document)
     {
@@ -1062,7 +1115,7 @@ private:
         bool withWindows;
         Rendezvous& rendezvous; ///< Where the threads' windows meet as they answer.
         const LinkBases& bases;
-        std::u16string password;
+        std::u16string password; ///< kPassword after a capital letter of its own, as stage_documents knows it.
         BatchWindow::Place place;
         QZ_Size clientSize;
         DeviceContext context{bases.usableContext ? DeviceContext::kUsable : DeviceContext::kUnusable};
@@ -1131,6 +1184,11 @@ private:
             throw Failure{"an export with a password" + where + " gave code " + std::to_string(protects)};
         const std::u16string protection = ProtectionOf(protectedPackage, "the export with a password" + where);
         Verify(thread.password, protection.c_str(), 1, "the password of the export with a password" + where);
+        // It opens by its legacy key, which takes no hash: stage_documents checks the hash that the thread made, and
+        // its salt against those of the other threads.
+        const std::string kept = as + "." + std::to_string(thread.number) + ".made-protection";
+        if (!WriteWholeFile(folder_ / "threads" / kept, AsBytes(protection), error))
+            throw Failure{"cannot write " + kept + ": " + error.message()};
     }
 
     /// The thread's window must have been asked what the single thread's was, and be where it was and as large.
@@ -1216,13 +1274,15 @@ int main(int count, char* arguments[])
             options.codePage = std::atoi(Path(arguments[++first]).string().c_str());
         } else if (argument == "--protected" && hasValue) {
             options.protectedDocuments = arguments[++first];
+        } else if (argument == "--made-by-other" && hasValue) {
+            options.otherBuild = arguments[++first];
         } else {
             break;
         }
     }
     if (first == count || options.dpi <= 0 || options.codePage <= 0) {
         std::fputs("usage: host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--code-page N] "
-                   "[--protected FOLDER] DOCUMENT...\n",
+                   "[--protected FOLDER] [--made-by-other FOLDER] DOCUMENT...\n",
                    stderr);
         return kWrongUsage;
     }

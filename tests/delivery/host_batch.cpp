@@ -82,7 +82,8 @@ constexpr char16_t kFieldKeywords[] = u"PAGE\0 AUTHOR\0";
 // is 0.
 constexpr char16_t kPassword[] = u"Øresundsbron Ā7 og mere, så over til Malmö i aften";
 constexpr char16_t kWrongPassword[] = u"Øresundsbron Ā8 og mere, så over til Malmö i aften";
-constexpr std::size_t kSaltSize = 16;
+/// How the files of the protections that EncryptPassword made begin.
+constexpr char kEncrypted[] = "encrypted-";
 
 constexpr int kThreads = 6;
 constexpr int kRounds = 2;
@@ -946,7 +947,7 @@ private:
             // Its salt is new each time, so only its length can be compared.
             const std::u16string text = reinterpret_cast<const QZ_Char*>(protection.Bytes().data());
             Log("EncryptPassword: " + std::to_string(text.size()) + " characters");
-            Save("encrypted-" + std::to_string(time) + ".made-protection", AsBytes(text));
+            Save(kEncrypted + std::to_string(time) + ".made-protection", AsBytes(text));
             Verify(kPassword, text.c_str(), 1, "the right password");
         }
         Log("VerifyPassword: 1 for the password of each protection made");
@@ -996,7 +997,8 @@ private:
     }
 
     /// The protections that the other build made for kPassword, with EncryptPassword and in its exports: each build
-    /// must open what the other makes, by its legacy key and by its hash.
+    /// must open what the other makes, by its legacy key and by its hash. A hash chain takes long under Wine: one
+    /// protection of EncryptPassword, and one of an export, are opened by their hash.
     void OpenOtherBuildsProtections(const Path& folder)
     {
         std::vector<Path> protections;
@@ -1006,16 +1008,23 @@ private:
         std::ranges::sort(protections);
         if (protections.empty())
             throw Failure{"no protections that the other build made in " + folder.string()};
+        bool hashed[2]{}; // of an export, of EncryptPassword
         for (const Path& path : protections) {
             const GlobalBlock bytes = Load(path);
             std::u16string protection(bytes.Bytes().size() / sizeof(char16_t), u'\0');
             std::memcpy(protection.data(), bytes.Bytes().data(), protection.size() * sizeof(char16_t));
             const std::string name = path.filename().string();
             Verify(kPassword, protection.c_str(), 1, "the password of " + name + ", which the other build made");
+            if (std::exchange(hashed[name.starts_with(kEncrypted)], true)) {
+                Log(name + " of the other build: VerifyPassword 1 for its password");
+                continue;
+            }
             Verify(kPassword, WithoutLegacyKey(protection).c_str(), 1,
                    "the password of " + name + ", which the other build made, without its legacy key");
             Log(name + " of the other build: VerifyPassword 1 for its password, by its legacy key and by its hash");
         }
+        if (!hashed[0] || !hashed[1])
+            throw Failure{"the other build made no protection with EncryptPassword, or none in an export"};
     }
 
     /// What the filter must refuse, with the codes that the host interface gives.

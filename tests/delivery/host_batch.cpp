@@ -834,6 +834,9 @@ private:
             throw Failure{"the import of " + name + " with a window that answers nothing gave another stream"};
         // An export's relationship ids are new each time: compare_batches compares this one with it by rank.
         ExportToMemory(plain, name + ".silent", withSilentWindow);
+        // The filter measures nothing with it, and so neither widens it nor moves it.
+        if (const std::string moved = silent.Moved(); !moved.empty())
+            throw Failure{"after the calls of " + name + " with a window that answers nothing, " + moved};
     }
 
     /// A password makes a new protection with a salt of its own, so the package is checked by its password, and its

@@ -840,8 +840,8 @@ private:
     }
 
     /// A password makes a new protection with a salt of its own, so the package is checked by its password, and its
-    /// protection is kept for stage_documents, which checks the salts. Each wrong password costs two hash chains,
-    /// which take long under Wine, and all these protections are made alike: the first is tried with one.
+    /// protection is kept for stage_documents, which checks the salts and the hash. A new protection carries its
+    /// password's legacy key, by which VerifyPassword opens it or refuses another at once, without a hash.
     void ExportWithPassword(const Imported& plain, const std::string& as)
     {
         const GlobalBlock package = ExportToMemory(plain, as, [](HostSettings& settings) {
@@ -851,9 +851,7 @@ private:
         const std::u16string protection = ProtectionOf(package, as);
         Save(as + ".made-protection", AsBytes(protection));
         Verify(kPassword, protection.c_str(), 1, "the password of the export");
-        if (std::exchange(triedAnotherPassword_, true))
-            return;
-        Verify(kWrongPassword, protection.c_str(), 0, "another password");
+        Verify(kWrongPassword, protection.c_str(), 0, "another password than that of " + as);
         Log("VerifyPassword: 0 for another password than that of " + as);
     }
 
@@ -1196,6 +1194,9 @@ private:
             throw Failure{"an export with a password" + where + " gave code " + std::to_string(protects)};
         const std::u16string protection = ProtectionOf(protectedPackage, "the export with a password" + where);
         Verify(thread.password, protection.c_str(), 1, "the password of the export with a password" + where);
+        const std::u16string another =
+            static_cast<char16_t>(u'A' + (thread.number + 1) % kThreads) + std::u16string(kPassword);
+        Verify(another, protection.c_str(), 0, "another thread's password for the export with a password" + where);
         // It opens by its legacy key, which takes no hash: stage_documents checks the hash that the thread made, and
         // its salt against those of the other threads.
         const std::string kept = as + "." + std::to_string(thread.number) + ".made-protection";
@@ -1241,7 +1242,6 @@ private:
     Options options_;
     std::ofstream log_;
     std::map<std::string, std::vector<std::string>> windowLines_; ///< What each hosted import asked the window.
-    bool triedAnotherPassword_ = false;
     /// Wine's CryptoAPI takes one lock for each of its calls, and six threads' chains of hashes wait for one another
     /// far longer than they hash; two at once still share whatever the DLL would share between threads.
     static constexpr std::ptrdiff_t kHashingAtOnce = 2;

@@ -390,6 +390,12 @@ std::intptr_t BatchWindow::SetLayoutWidth(std::uintptr_t wParam, std::intptr_t l
         Expect(ClientSize().width == width, "0x515 21 came for a width of " + std::to_string(width) +
                                                 " pixels with the client area " + std::to_string(ClientSize().width) +
                                                 " wide");
+        // The filter widens the window where it stands, and leaves its height.
+        const Place place = CurrentPlace();
+        const QZ_Size client = ClientSize();
+        Expect(place == place_ && client.height == clientSize_.height, "0x515 21 came with the window made " +
+                                                                           Describe(place_, clientSize_) + " now " +
+                                                                           Describe(place, client));
         layoutWidth_ = width;
     } else {
         Expect(wParam == 11 && width == 0 && widths->top == 0 && widths->right == 0 && widths->bottom == 0,

@@ -1,15 +1,17 @@
-// host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--protected FOLDER] DOCUMENT...: loads the filter
-// as a host does, makes a fixed batch of calls with the documents, and writes into FOLDER every stream, package and
-// block that they give, with calls.txt, a line for each call and for each message that the editor window takes. Built
-// for Linux and for 32-bit Windows, it makes the same calls in the same order on both, since the filter numbers
-// relationships with one counter for the whole process; so what the two write can be compared byte for byte. Each
-// input of the settings record is given a value of its own that changes what comes out; files are read from an offset
-// and written over longer ones; every block that crosses must be unlocked when a call returns. Then rounds of the batch
-// run on several threads at once, each with a window, a device context, link bases and a password of its own; their
-// packages go to FOLDER/threads, to be compared with those of the single thread with their relationship ids by rank.
+// host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--code-page N] [--protected FOLDER]
+// [--made-by-other FOLDER] DOCUMENT...: loads the filter as a host does, makes a fixed batch of calls with the
+// documents, and writes into FOLDER every stream, package and block that they give, with calls.txt, a line for each
+// call and for each message that the editor window takes. Built for Linux and for 32-bit Windows, it makes the same
+// calls in the same order on both, since the filter numbers relationships with one counter for the whole process; so
+// what the two write can be compared byte for byte. Each input of the settings record is given a value of its own that
+// changes what comes out; files are read from an offset and written over longer ones; every block that crosses must be
+// unlocked when a call returns. Then rounds of the batch run on several threads at once, each with a window, a device
+// context, link bases and a password of its own; their packages go to FOLDER/threads, to be compared with those of the
+// single thread with their relationship ids by rank.
 //
 // --dpi says at what resolution the screen runs: the Linux build is told it, the DLL must find it. --protected names a
-// folder of documents protected by kKnownPassword, each of which VerifyPassword must open with it alone.
+// folder of documents protected by kPassword, each of which VerifyPassword must open with it alone. --made-by-other
+// names the folder of the other build's batch, whose protections, made for kPassword, VerifyPassword must open too.
 //
 // Its exit status is 1, with a line on stderr, when an export is missing, when a call gives another code than the host
 // interface does, when a record or a message is not as it fixes them, when a 32-bit export does not follow stdcall, or
@@ -80,7 +82,8 @@ constexpr char16_t kFieldKeywords[] = u"PAGE\0 AUTHOR\0";
 // is 0.
 constexpr char16_t kPassword[] = u"Øresundsbron Ā7 og mere, så over til Malmö i aften";
 constexpr char16_t kWrongPassword[] = u"Øresundsbron Ā8 og mere, så over til Malmö i aften";
-constexpr std::size_t kSaltSize = 16;
+/// How the files of the protections that EncryptPassword made begin.
+constexpr char kEncrypted[] = "encrypted-";
 
 constexpr int kThreads = 6;
 constexpr int kRounds = 2;
@@ -92,6 +95,7 @@ struct Options {
     int dpi = 96;
     int codePage = 1252; ///< The system's code page for 8-bit text.
     std::optional<Path> protectedDocuments;
+    std::optional<Path> otherBuild; ///< Where the other build's batch kept the protections that it made.
 };
 
 struct Failure {
@@ -496,6 +500,8 @@ public:
         MakeAndCheckProtection();
         if (options_.protectedDocuments)
             OpenProtectedDocuments(*options_.protectedDocuments);
+        if (options_.otherBuild)
+            OpenOtherBuildsProtections(*options_.otherBuild);
         Refuse(documents.front());
         if (options_.threads)
             RunOnThreads(documents);
@@ -828,11 +834,14 @@ private:
             throw Failure{"the import of " + name + " with a window that answers nothing gave another stream"};
         // An export's relationship ids are new each time: compare_batches compares this one with it by rank.
         ExportToMemory(plain, name + ".silent", withSilentWindow);
+        // The filter measures nothing with it, and so neither widens it nor moves it.
+        if (const std::string moved = silent.Moved(); !moved.empty())
+            throw Failure{"after the calls of " + name + " with a window that answers nothing, " + moved};
     }
 
     /// A password makes a new protection with a salt of its own, so the package is checked by its password, and its
-    /// protection is kept for stage_documents, which checks the salts. Each wrong password costs two hash chains,
-    /// which take long under Wine, and all these protections are made alike: the first is tried with one.
+    /// protection is kept for stage_documents, which checks the salts and the hash. A new protection carries its
+    /// password's legacy key, by which VerifyPassword opens it or refuses another at once, without a hash.
     void ExportWithPassword(const Imported& plain, const std::string& as)
     {
         const GlobalBlock package = ExportToMemory(plain, as, [](HostSettings& settings) {
@@ -842,9 +851,7 @@ private:
         const std::u16string protection = ProtectionOf(package, as);
         Save(as + ".made-protection", AsBytes(protection));
         Verify(kPassword, protection.c_str(), 1, "the password of the export");
-        if (std::exchange(triedAnotherPassword_, true))
-            return;
-        Verify(kWrongPassword, protection.c_str(), 0, "another password");
+        Verify(kWrongPassword, protection.c_str(), 0, "another password than that of " + as);
         Log("VerifyPassword: 0 for another password than that of " + as);
     }
 
@@ -859,10 +866,11 @@ private:
         if (result != QZ_SUCCESS)
             throw Failure{"the import of " + as + " gave code " + std::to_string(result)};
         back.stream.emplace(reinterpret_cast<QZ_Memory>(versionAndResult));
-        const void* string = Keep(back, back.settings.protectionString, "");
-        if (!string)
+        // The host frees every block that the import gave, the title and the information too.
+        KeepBlocks(back, "");
+        if (!back.settings.protectionText)
             throw Failure{as + " has no protection"};
-        return static_cast<const QZ_Char*>(string);
+        return back.settings.protectionText;
     }
 
     static std::span<const char> AsBytes(const std::u16string& text)
@@ -940,7 +948,7 @@ private:
             // Its salt is new each time, so only its length can be compared.
             const std::u16string text = reinterpret_cast<const QZ_Char*>(protection.Bytes().data());
             Log("EncryptPassword: " + std::to_string(text.size()) + " characters");
-            Save("encrypted-" + std::to_string(time) + ".made-protection", AsBytes(text));
+            Save(kEncrypted + std::to_string(time) + ".made-protection", AsBytes(text));
             Verify(kPassword, text.c_str(), 1, "the right password");
         }
         Log("VerifyPassword: 1 for the password of each protection made");
@@ -962,6 +970,62 @@ private:
             Verify(kWrongPassword, protection.c_str(), 0, "another password than that of " + name);
             Log(name + ": VerifyPassword 1 for its password, 0 for another");
         }
+    }
+
+    /// A protection as a host would have it whose document kept no legacy key: VerifyPassword then opens it by its
+    /// hash alone, where with the key it only compares keys.
+    static std::u16string WithoutLegacyKey(const std::u16string& protection)
+    {
+        constexpr std::u16string_view kBegin = u"__QZ_QEV_Begin__;";
+        constexpr int kLegacyKeyField = 19; // and the legacy-hash flag after it, which needs a key
+        std::size_t at = protection.find(kBegin);
+        if (at == std::u16string::npos)
+            throw Failure{"a protection string without its beginning"};
+        at += kBegin.size();
+        // Where field `field` begins, when `at` is where the one before it does.
+        const auto next = [&](int field) {
+            const std::size_t end = protection.find(u';', at);
+            if (end == std::u16string::npos)
+                throw Failure{"a protection string of " + std::to_string(field - 1) + " fields"};
+            return end + 1;
+        };
+        for (int field = 2; field <= kLegacyKeyField; ++field)
+            at = next(field);
+        const std::size_t keyAt = at;
+        at = next(kLegacyKeyField + 1);
+        at = next(kLegacyKeyField + 2);
+        return protection.substr(0, keyAt) + u";;" + protection.substr(at);
+    }
+
+    /// The protections that the other build made for kPassword, with EncryptPassword and in its exports: each build
+    /// must open what the other makes, by its legacy key and by its hash. A hash chain takes long under Wine: one
+    /// protection of EncryptPassword, and one of an export, are opened by their hash.
+    void OpenOtherBuildsProtections(const Path& folder)
+    {
+        std::vector<Path> protections;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".made-protection")
+                protections.push_back(entry.path());
+        std::ranges::sort(protections);
+        if (protections.empty())
+            throw Failure{"no protections that the other build made in " + folder.string()};
+        bool hashed[2]{}; // of an export, of EncryptPassword
+        for (const Path& path : protections) {
+            const GlobalBlock bytes = Load(path);
+            std::u16string protection(bytes.Bytes().size() / sizeof(char16_t), u'\0');
+            std::memcpy(protection.data(), bytes.Bytes().data(), protection.size() * sizeof(char16_t));
+            const std::string name = path.filename().string();
+            Verify(kPassword, protection.c_str(), 1, "the password of " + name + ", which the other build made");
+            if (std::exchange(hashed[name.starts_with(kEncrypted)], true)) {
+                Log(name + " of the other build: VerifyPassword 1 for its password");
+                continue;
+            }
+            Verify(kPassword, WithoutLegacyKey(protection).c_str(), 1,
+                   "the password of " + name + ", which the other build made, without its legacy key");
+            Log(name + " of the other build: VerifyPassword 1 for its password, by its legacy key and by its hash");
+        }
+        if (!hashed[0] || !hashed[1])
+            throw Failure{"the other build made no protection with EncryptPassword, or none in an export"};
     }
 
     /// What the filter must refuse, with the codes that the host interface gives.
@@ -1061,7 +1125,7 @@ private:
         bool withWindows;
         Rendezvous& rendezvous; ///< Where the threads' windows meet as they answer.
         const LinkBases& bases;
-        std::u16string password;
+        std::u16string password; ///< kPassword after a capital letter of its own, as stage_documents knows it.
         BatchWindow::Place place;
         QZ_Size clientSize;
         DeviceContext context{bases.usableContext ? DeviceContext::kUsable : DeviceContext::kUnusable};
@@ -1130,6 +1194,14 @@ private:
             throw Failure{"an export with a password" + where + " gave code " + std::to_string(protects)};
         const std::u16string protection = ProtectionOf(protectedPackage, "the export with a password" + where);
         Verify(thread.password, protection.c_str(), 1, "the password of the export with a password" + where);
+        const std::u16string another =
+            static_cast<char16_t>(u'A' + (thread.number + 1) % kThreads) + std::u16string(kPassword);
+        Verify(another, protection.c_str(), 0, "another thread's password for the export with a password" + where);
+        // It opens by its legacy key, which takes no hash: stage_documents checks the hash that the thread made, and
+        // its salt against those of the other threads.
+        const std::string kept = as + "." + std::to_string(thread.number) + ".made-protection";
+        if (!WriteWholeFile(folder_ / "threads" / kept, AsBytes(protection), error))
+            throw Failure{"cannot write " + kept + ": " + error.message()};
     }
 
     /// The thread's window must have been asked what the single thread's was, and be where it was and as large.
@@ -1170,7 +1242,6 @@ private:
     Options options_;
     std::ofstream log_;
     std::map<std::string, std::vector<std::string>> windowLines_; ///< What each hosted import asked the window.
-    bool triedAnotherPassword_ = false;
     /// Wine's CryptoAPI takes one lock for each of its calls, and six threads' chains of hashes wait for one another
     /// far longer than they hash; two at once still share whatever the DLL would share between threads.
     static constexpr std::ptrdiff_t kHashingAtOnce = 2;
@@ -1215,13 +1286,15 @@ int main(int count, char* arguments[])
             options.codePage = std::atoi(Path(arguments[++first]).string().c_str());
         } else if (argument == "--protected" && hasValue) {
             options.protectedDocuments = arguments[++first];
+        } else if (argument == "--made-by-other" && hasValue) {
+            options.otherBuild = arguments[++first];
         } else {
             break;
         }
     }
     if (first == count || options.dpi <= 0 || options.codePage <= 0) {
         std::fputs("usage: host_batch LIBRARY FOLDER [--no-window] [--no-threads] [--dpi N] [--code-page N] "
-                   "[--protected FOLDER] DOCUMENT...\n",
+                   "[--protected FOLDER] [--made-by-other FOLDER] DOCUMENT...\n",
                    stderr);
         return kWrongUsage;
     }

@@ -4,6 +4,7 @@
 
 #include <wincrypt.h>
 
+#include <atomic>
 #include <utility>
 
 namespace zk::platform {
@@ -76,11 +77,44 @@ bool Hasher::Hash(ByteSpan data, std::span<std::uint8_t> digest)
     return hashed && size == digest.size();
 }
 
-bool GenRandomBytes(std::span<std::uint8_t> buffer)
+namespace {
+
+using SystemRandom = BOOLEAN WINAPI(PVOID buffer, ULONG size);
+
+/// The system's own source, where the process has advapi32 loaded already: this does not load it.
+SystemRandom* LookUpSystemRandom()
+{
+    const HMODULE advapi = GetModuleHandleW(L"advapi32");
+    const FARPROC address = advapi ? GetProcAddress(advapi, "SystemFunction036") : nullptr;
+    return reinterpret_cast<SystemRandom*>(reinterpret_cast<void*>(address));
+}
+
+bool CryptoApiRandom(std::span<std::uint8_t> buffer)
 {
     const Provider provider(PROV_RSA_FULL);
-    return provider.Handle() && std::in_range<DWORD>(buffer.size()) &&
-           CryptGenRandom(provider.Handle(), static_cast<DWORD>(buffer.size()), buffer.data());
+    return provider.Handle() && CryptGenRandom(provider.Handle(), static_cast<DWORD>(buffer.size()), buffer.data());
+}
+
+} // namespace
+
+bool GenRandomBytes(std::span<std::uint8_t> buffer)
+{
+    // Looked up once for the process. A source that fails on its first call is given up for CryptoAPI's; one that fails
+    // later gives no bytes, and nothing else is tried.
+    static std::atomic<SystemRandom*> systemRandom{LookUpSystemRandom()};
+    static std::atomic<bool> calledBefore{false};
+
+    if (!std::in_range<ULONG>(buffer.size()))
+        return false;
+    if (SystemRandom* const random = systemRandom.load()) {
+        const bool first = !calledBefore.exchange(true);
+        if (random(buffer.data(), static_cast<ULONG>(buffer.size())))
+            return true;
+        if (!first)
+            return false;
+        systemRandom.store(nullptr);
+    }
+    return CryptoApiRandom(buffer);
 }
 
 } // namespace zk::platform

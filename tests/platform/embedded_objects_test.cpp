@@ -4,6 +4,7 @@
 #include "platform/metafile.h"
 #include "support/data_files.h"
 #include "support/storages.h"
+#include "support/system.h"
 
 #include <algorithm>
 #include <vector>
@@ -81,6 +82,15 @@ TEST(CompoundFile, DamageGivesNothingAndPrintsNothing)
     EXPECT_FALSE(InspectStorage(storage));
     EXPECT_FALSE(InspectStorage({}));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(CompoundFile, RefusesAPresentationTooShortForItsHeaderWithoutReadingPastIt)
+{
+    const ByteBlock metafile = test::SmallMetafile();
+    constexpr std::size_t kShort = 4;
+    const test::GuardedBytes guarded(ByteSpan(metafile).first(kShort));
+
+    EXPECT_FALSE(AddPresentation(test::CompoundFile(), {ByteSpan(guarded.Data(), kShort), 1, 1}));
 }
 
 TEST(Metafile, CarriesTheEnhancedOneInCommentsUnderAChecksum)

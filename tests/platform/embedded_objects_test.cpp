@@ -128,5 +128,20 @@ TEST(Metafile, CarriesTheEnhancedOneInCommentsUnderAChecksum)
     EXPECT_FALSE(ConvertEmfToWmf(test::SmallMetafile()));
 }
 
+TEST(Metafile, RefusesARecordThatWouldNotMoveOn)
+{
+    struct Damage {
+        std::size_t sizeAt; ///< In the small picture: its header, its comment, its end.
+        std::uint8_t size;
+    };
+    for (const Damage damage : {Damage{4, 8}, Damage{92, 0}, Damage{108, 0}}) {
+        ByteBlock emf = test::SmallEnhancedMetafile();
+        std::fill_n(emf.begin() + damage.sizeAt, 4, 0);
+        emf[damage.sizeAt] = damage.size;
+
+        EXPECT_FALSE(ConvertEmfToWmf(emf)) << damage.sizeAt;
+    }
+}
+
 } // namespace
 } // namespace zk::platform

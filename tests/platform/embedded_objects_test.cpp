@@ -4,6 +4,7 @@
 #include "platform/metafile.h"
 #include "support/data_files.h"
 #include "support/storages.h"
+#include "support/system.h"
 
 #include <algorithm>
 #include <vector>
@@ -83,6 +84,15 @@ TEST(CompoundFile, DamageGivesNothingAndPrintsNothing)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST(CompoundFile, RefusesAPresentationTooShortForItsHeaderWithoutReadingPastIt)
+{
+    const ByteBlock metafile = test::SmallMetafile();
+    constexpr std::size_t kShort = 4;
+    const test::GuardedBytes guarded(ByteSpan(metafile).first(kShort));
+
+    EXPECT_FALSE(AddPresentation(test::CompoundFile(), {ByteSpan(guarded.Data(), kShort), 1, 1}));
+}
+
 TEST(Metafile, CarriesTheEnhancedOneInCommentsUnderAChecksum)
 {
     const ByteBlock emf = test::SmallEnhancedMetafile(10000);
@@ -116,6 +126,21 @@ TEST(Metafile, CarriesTheEnhancedOneInCommentsUnderAChecksum)
 
     EXPECT_FALSE(ConvertEmfToWmf(ByteSpan(emf).first(60)));
     EXPECT_FALSE(ConvertEmfToWmf(test::SmallMetafile()));
+}
+
+TEST(Metafile, RefusesARecordThatWouldNotMoveOn)
+{
+    struct Damage {
+        std::size_t sizeAt; ///< In the small picture: its header, its comment, its end.
+        std::uint8_t size;
+    };
+    for (const Damage damage : {Damage{4, 8}, Damage{92, 0}, Damage{108, 0}}) {
+        ByteBlock emf = test::SmallEnhancedMetafile();
+        std::fill_n(emf.begin() + damage.sizeAt, 4, 0);
+        emf[damage.sizeAt] = damage.size;
+
+        EXPECT_FALSE(ConvertEmfToWmf(emf)) << damage.sizeAt;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kDeepestStorage = 32;
 constexpr std::size_t kMostEntries = 2000;
+constexpr std::size_t kMetafileHeaderSize = 18;
 
 struct Unreference {
     void operator()(GsfInput* input) const { g_object_unref(input); }
@@ -153,6 +154,10 @@ bool CopyStorage(StorageReader& reader, GsfInfile* source, GsfOutfile* target, i
 
 std::optional<ByteBlock> AddPresentation(ByteSpan storage, const Presentation& presentation)
 {
+    // Too short for the header of a metafile, as the Windows back end refuses it too.
+    if (presentation.metafile.size() < kMetafileHeaderSize)
+        return std::nullopt;
+
     const QuietTurn turn;
     StorageReader reader(storage);
     if (!reader.Root())

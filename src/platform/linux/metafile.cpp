@@ -1,6 +1,7 @@
 // There is no GDI to play the records, so the result draws nothing itself: readers find the picture in its comments.
 #include "platform/metafile.h"
 
+#include "platform/enhanced_metafile.h"
 #include "platform/linux/little_endian.h"
 #include "platform/screen.h"
 
@@ -9,14 +10,7 @@
 namespace zk::platform {
 namespace {
 
-namespace emf {
-constexpr std::size_t kHeaderSize = 88;
-constexpr std::size_t kFrameAt = 24; ///< In hundredths of a millimetre.
-constexpr std::size_t kSignatureAt = 40;
-constexpr std::size_t kSizeAt = 48;
-constexpr std::uint32_t kHeaderRecord = 1;
-constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
-} // namespace emf
+constexpr std::size_t kEmfFrameAt = 24; ///< In hundredths of a millimetre.
 
 enum class Function : std::uint16_t {
     kEnd = 0x0000,
@@ -112,19 +106,18 @@ void StoreChecksum(ByteBlock& file)
 
 std::optional<ByteBlock> ConvertEmfToWmf(ByteSpan bytes)
 {
-    const std::uint32_t size = LongAt(bytes, emf::kSizeAt);
-    if (size < emf::kHeaderSize || size > bytes.size() || LongAt(bytes, 0) != emf::kHeaderRecord ||
-        LongAt(bytes, emf::kSignatureAt) != emf::kSignature)
+    const auto picture = EnhancedMetafileBytes(bytes);
+    if (!picture)
         return std::nullopt;
 
     MetafileRecorder recorder;
-    for (std::size_t offset = 0; offset < size; offset += kChunkSize)
-        recorder.Add(Function::kEscape, CommentAt(bytes.first(size), offset));
+    for (std::size_t offset = 0; offset < picture->size(); offset += kChunkSize)
+        recorder.Add(Function::kEscape, CommentAt(*picture, offset));
 
     // As GDI does, the window is the frame in the pixels of the screen.
     const ScreenDpi dpi = GetScreenDpi();
     const auto frame = [&](std::size_t index) -> std::int64_t {
-        const std::int64_t hundredths = static_cast<std::int32_t>(LongAt(bytes, emf::kFrameAt + 4 * index));
+        const std::int64_t hundredths = static_cast<std::int32_t>(LongAt(*picture, kEmfFrameAt + 4 * index));
         constexpr std::int64_t kHundredths = 2540;
         const std::int64_t pixels = index % 2 == 0 ? dpi.x : dpi.y;
         const std::int64_t rounded = (2 * hundredths * pixels + (hundredths < 0 ? -kHundredths : kHundredths));

@@ -103,6 +103,10 @@ FORMATETC ContentAs(CLIPFORMAT format, TYMED medium)
 
 bool CachePresentation(IOleCache& cache, const Presentation& presentation)
 {
+    // The system reads a metafile's header before it looks at the size that it is given.
+    if (presentation.metafile.size() < sizeof(METAHEADER))
+        return false;
+
     FORMATETC format = ContentAs(CF_METAFILEPICT, TYMED_MFPICT);
     DWORD connection = 0;
     ScopedMetaFile metafile(

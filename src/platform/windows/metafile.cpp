@@ -1,12 +1,16 @@
 #include "platform/metafile.h"
 
+#include "platform/enhanced_metafile.h"
 #include "platform/windows/gdi.h"
 
 namespace zk::platform {
 
 std::optional<ByteBlock> ConvertEmfToWmf(ByteSpan bytes)
 {
-    const ScopedEnhMetaFile picture(SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data()));
+    const auto framed = EnhancedMetafileBytes(bytes);
+    if (!framed)
+        return std::nullopt;
+    const ScopedEnhMetaFile picture(SetEnhMetaFileBits(static_cast<UINT>(framed->size()), framed->data()));
     const auto screen = ScreenContext();
     if (!picture || !screen)
         return std::nullopt;

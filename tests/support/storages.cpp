@@ -17,27 +17,6 @@ constexpr std::uint32_t kTableSector = 0xFFFFFFFD;
 using Longs = std::vector<std::uint32_t>;
 using Words = std::vector<std::uint16_t>;
 
-struct DirectoryEntry {
-    std::array<char16_t, 32> name{};
-    U16 nameSize;
-    U8 type;
-    U8 black = 1;
-    U32 left = kNone, right = kNone, child = kNone;
-    std::array<std::uint8_t, 16> classId{};
-    std::array<U32, 5> stateAndTimes{};
-    U32 firstSector, size, sizeHigh;
-};
-
-DirectoryEntry Entry(std::u16string_view name, std::uint8_t type, std::size_t firstSector, std::size_t size)
-{
-    DirectoryEntry entry{.nameSize = Narrow<std::uint16_t>(2 * name.size() + 2),
-                         .type = type,
-                         .firstSector = Narrow<std::uint32_t>(firstSector),
-                         .size = Narrow<std::uint32_t>(size)};
-    std::ranges::copy(name, entry.name.begin());
-    return entry;
-}
-
 /// Pads the bytes to whole sectors, and chains those that the table does not have yet.
 void ChainSectors(ByteBlock& bytes, std::size_t sectorSize, std::size_t sectorsBefore, Longs& table)
 {
@@ -50,6 +29,17 @@ void ChainSectors(ByteBlock& bytes, std::size_t sectorSize, std::size_t sectorsB
 
 } // namespace
 
+DirectoryEntry MakeDirectoryEntry(std::u16string_view name, std::uint8_t type, std::size_t firstSector,
+                                  std::size_t size)
+{
+    DirectoryEntry entry{.nameSize = Narrow<std::uint16_t>(2 * name.size() + 2),
+                         .type = type,
+                         .firstSector = Narrow<std::uint32_t>(firstSector),
+                         .size = Narrow<std::uint32_t>(size)};
+    std::ranges::copy(name, entry.name.begin());
+    return entry;
+}
+
 // Sector 0 is the sector table, 1 the directory, 2 the table of the mini stream, which fills the rest.
 ByteBlock CompoundFile(const std::vector<NamedStream>& streams)
 {
@@ -58,12 +48,12 @@ ByteBlock CompoundFile(const std::vector<NamedStream>& streams)
     ByteBlock miniStream;
     Longs miniTable;
     for (std::uint32_t i = 0; i < streams.size(); ++i) {
-        directory.at(i + 1) = Entry(streams[i].name, kStream, miniTable.size(), streams[i].bytes.size());
+        directory.at(i + 1) = MakeDirectoryEntry(streams[i].name, kStream, miniTable.size(), streams[i].bytes.size());
         directory.at(i + 1).right = i + 1 < streams.size() ? i + 2 : kNone;
         ByteWriter(miniStream).WriteBytes(streams[i].bytes);
         ChainSectors(miniStream, kMiniSector, 0, miniTable);
     }
-    directory[0] = Entry(u"Root Entry", kRoot, 3, miniStream.size());
+    directory[0] = MakeDirectoryEntry(u"Root Entry", kRoot, 3, miniStream.size());
     directory[0].child = 1;
     directory[0].classId = kStorageClassId;
 

@@ -1,5 +1,6 @@
 #include "platform/compound_file.h"
 
+#include "platform/compound_file_check.h"
 #include "platform/linux/little_endian.h"
 #include "platform/linux/ole_streams.h"
 
@@ -71,12 +72,13 @@ bool HasModestDirectory(ByteSpan storage)
     return entries <= kMostEntries;
 }
 
-/// An open compound file. Streams can share sectors, so no more is read in all than the file holds.
+/// An open compound file. Streams can share sectors, so no more is read in all than the file holds. A file that the
+/// Windows back end would refuse is refused here too, so that both give the same answers.
 class StorageReader {
 public:
     explicit StorageReader(ByteSpan storage) : unread_(static_cast<gsf_off_t>(storage.size()))
     {
-        if (storage.empty() || !HasModestDirectory(storage))
+        if (!IsSoundCompoundFile(storage) || !HasModestDirectory(storage))
             return;
         if (const Input memory{gsf_input_memory_new(storage.data(), unread_, FALSE)})
             root_.reset(GSF_INPUT(gsf_infile_msole_new(memory.get(), nullptr)));

@@ -1,5 +1,6 @@
 #include "platform/compound_file.h"
 
+#include "platform/compound_file_check.h"
 #include "platform/windows/gdi.h"
 #include "platform/windows/memory_lock_bytes.h"
 
@@ -68,12 +69,14 @@ private:
     Content* content_;
 };
 
-/// A compound file, opened on a copy of its bytes.
+/// A compound file, opened on a copy of its bytes. The system's reader is given no file that could keep it for ever.
 class MemoryStorage {
 public:
     explicit MemoryStorage(ByteSpan bytes) : memory_(bytes)
     {
-        StgOpenStorageOnILockBytes(&memory_, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, root_.Slot());
+        if (IsSoundCompoundFile(bytes))
+            StgOpenStorageOnILockBytes(&memory_, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0,
+                                       root_.Slot());
     }
 
     /// Null when the file did not open.

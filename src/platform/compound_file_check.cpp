@@ -12,6 +12,7 @@ using Numbers = std::vector<std::uint32_t>;
 constexpr std::array<std::uint8_t, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 constexpr std::uint32_t kByteOrder = 0xFFFE;
 constexpr std::uint32_t kMiniSectorShift = 6;
+constexpr std::uint32_t kCutoff = 4096;
 constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
 constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
 constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
@@ -194,7 +195,8 @@ private:
 bool IsSoundCompoundFile(ByteSpan bytes)
 {
     if (bytes.size() < kHeaderSize || !std::ranges::equal(bytes.first(kSignature.size()), kSignature) ||
-        NumberAt(bytes, kByteOrderAt, 2) != kByteOrder || NumberAt(bytes, kMiniSectorShiftAt, 2) != kMiniSectorShift)
+        NumberAt(bytes, kByteOrderAt, 2) != kByteOrder || NumberAt(bytes, kMiniSectorShiftAt, 2) != kMiniSectorShift ||
+        NumberAt(bytes, kCutoffAt) != kCutoff)
         return false;
     const std::uint32_t shift = NumberAt(bytes, kSectorShiftAt, 2);
     if (shift != 9 && shift != 12)
@@ -218,7 +220,6 @@ bool IsSoundCompoundFile(ByteSpan bytes)
     Chains miniChains(sectors.NumbersIn(*miniTableChain), (directory.SizeOf(root) + miniSize - 1) / miniSize);
 
     // The root's own siblings lead nowhere that a reader goes, nor does a stream's child.
-    const std::uint32_t cutoff = NumberAt(bytes, kCutoffAt);
     std::vector<bool> reached(directory.Count());
     reached[0] = true;
     for (Numbers pending{NumberAt(root, kChildAt)}; !pending.empty();) {
@@ -237,7 +238,7 @@ bool IsSoundCompoundFile(ByteSpan bytes)
         if (type == kStorage)
             pending.push_back(NumberAt(entry, kChildAt));
         const std::uint64_t size = directory.SizeOf(entry);
-        if (type == kStream && size > 0 && !(size < cutoff ? miniChains : chains).Check(NumberAt(entry, kStartAt)))
+        if (type == kStream && size > 0 && !(size < kCutoff ? miniChains : chains).Check(NumberAt(entry, kStartAt)))
             return false;
     }
     return true;

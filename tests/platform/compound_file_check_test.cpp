@@ -155,6 +155,7 @@ TEST(CompoundFileCheck, RefusesWhatWouldKeepAReaderForEverOrLeadItOutside)
         {"more table sectors than the file", [](SmallStorage& s) { s.header[kTableSectorsAt] = 0x10000; }},
         {"sectors of 1024 bytes", [](SmallStorage& s) { s.header[7] = 0xFFFE | 10 << 16; }},
         {"the other byte order", [](SmallStorage& s) { s.header[7] = 0xFEFF | s.shift << 16; }},
+        {"a cutoff other than 4096", [](SmallStorage& s) { s.header[14] = 2048; }},
         {"mini sectors of 128 bytes", [](SmallStorage& s) { s.header[8] = 7; }},
         {"another signature", [](SmallStorage& s) { s.header[0] ^= 1; }},
     };

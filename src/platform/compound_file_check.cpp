@@ -33,6 +33,7 @@ constexpr std::size_t kMoreTableSectorsCountAt = 72;
 constexpr std::size_t kTableSectorsAt = 76;
 
 // Where a directory entry keeps its fields.
+constexpr std::size_t kNameSizeAt = 64;
 constexpr std::size_t kTypeAt = 66;
 constexpr std::size_t kLeftAt = 68;
 constexpr std::size_t kRightAt = 72;
@@ -214,7 +215,9 @@ bool IsSoundCompoundFile(ByteSpan bytes)
 
     const Directory directory(sectors, std::move(*directoryChain));
     const ByteSpan root = directory.Entry(0);
-    if (NumberAt(root, kTypeAt, 1) != kRoot || !chains.Check(NumberAt(root, kStartAt)))
+    // Some readers take the first root that has a name, which must then be this one, whose tree is the one checked.
+    if (NumberAt(root, kTypeAt, 1) != kRoot || NumberAt(root, kNameSizeAt, 2) == 0 ||
+        !chains.Check(NumberAt(root, kStartAt)))
         return false;
     const std::uint64_t miniSize = std::uint64_t{1} << kMiniSectorShift;
     Chains miniChains(sectors.NumbersIn(*miniTableChain), (directory.SizeOf(root) + miniSize - 1) / miniSize);

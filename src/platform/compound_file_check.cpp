@@ -12,6 +12,7 @@ using Numbers = std::vector<std::uint32_t>;
 constexpr std::array<std::uint8_t, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 constexpr std::uint32_t kByteOrder = 0xFFFE;
 constexpr std::uint32_t kMiniSectorShift = 6;
+constexpr std::uint32_t kCutoff = 4096;
 constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
 constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
 constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
@@ -32,6 +33,7 @@ constexpr std::size_t kMoreTableSectorsCountAt = 72;
 constexpr std::size_t kTableSectorsAt = 76;
 
 // Where a directory entry keeps its fields.
+constexpr std::size_t kNameSizeAt = 64;
 constexpr std::size_t kTypeAt = 66;
 constexpr std::size_t kLeftAt = 68;
 constexpr std::size_t kRightAt = 72;
@@ -194,7 +196,8 @@ private:
 bool IsSoundCompoundFile(ByteSpan bytes)
 {
     if (bytes.size() < kHeaderSize || !std::ranges::equal(bytes.first(kSignature.size()), kSignature) ||
-        NumberAt(bytes, kByteOrderAt, 2) != kByteOrder || NumberAt(bytes, kMiniSectorShiftAt, 2) != kMiniSectorShift)
+        NumberAt(bytes, kByteOrderAt, 2) != kByteOrder || NumberAt(bytes, kMiniSectorShiftAt, 2) != kMiniSectorShift ||
+        NumberAt(bytes, kCutoffAt) != kCutoff)
         return false;
     const std::uint32_t shift = NumberAt(bytes, kSectorShiftAt, 2);
     if (shift != 9 && shift != 12)
@@ -212,13 +215,14 @@ bool IsSoundCompoundFile(ByteSpan bytes)
 
     const Directory directory(sectors, std::move(*directoryChain));
     const ByteSpan root = directory.Entry(0);
-    if (NumberAt(root, kTypeAt, 1) != kRoot || !chains.Check(NumberAt(root, kStartAt)))
+    // Some readers take the first root that has a name, which must then be this one, whose tree is the one checked.
+    if (NumberAt(root, kTypeAt, 1) != kRoot || NumberAt(root, kNameSizeAt, 2) == 0 ||
+        !chains.Check(NumberAt(root, kStartAt)))
         return false;
     const std::uint64_t miniSize = std::uint64_t{1} << kMiniSectorShift;
     Chains miniChains(sectors.NumbersIn(*miniTableChain), (directory.SizeOf(root) + miniSize - 1) / miniSize);
 
     // The root's own siblings lead nowhere that a reader goes, nor does a stream's child.
-    const std::uint32_t cutoff = NumberAt(bytes, kCutoffAt);
     std::vector<bool> reached(directory.Count());
     reached[0] = true;
     for (Numbers pending{NumberAt(root, kChildAt)}; !pending.empty();) {
@@ -237,7 +241,7 @@ bool IsSoundCompoundFile(ByteSpan bytes)
         if (type == kStorage)
             pending.push_back(NumberAt(entry, kChildAt));
         const std::uint64_t size = directory.SizeOf(entry);
-        if (type == kStream && size > 0 && !(size < cutoff ? miniChains : chains).Check(NumberAt(entry, kStartAt)))
+        if (type == kStream && size > 0 && !(size < kCutoff ? miniChains : chains).Check(NumberAt(entry, kStartAt)))
             return false;
     }
     return true;

@@ -143,6 +143,11 @@ TEST(CompoundFileCheck, RefusesWhatWouldKeepAReaderForEverOrLeadItOutside)
         {"siblings of each other", [](SmallStorage& s) { s.directory[2].right = 1; }},
         {"a storage its own child", [](SmallStorage& s) { s.directory[3].child = 3; }},
         {"a child that is the root", [](SmallStorage& s) { s.directory[3].child = 0; }},
+        {"a root without a name before one whose tree goes round",
+         [](SmallStorage& s) {
+             s.directory[0].nameSize = 0, s.directory[0].child = kNone;
+             s.directory[3].type = 5, s.directory[3].child = 1, s.directory[2].right = 1;
+         }},
         {"a link past the directory", [](SmallStorage& s) { s.directory[1].left = 40; }},
         {"a circle on the directory's chain", [](SmallStorage& s) { s.table[1] = 1; }},
         {"a circle on a stream's chain", [](SmallStorage& s) { s.table[s.LastStreamSector()] = 4; }},
@@ -156,6 +161,7 @@ TEST(CompoundFileCheck, RefusesWhatWouldKeepAReaderForEverOrLeadItOutside)
         {"more table sectors than the file", [](SmallStorage& s) { s.header[kTableSectorsAt] = 0x10000; }},
         {"sectors of 1024 bytes", [](SmallStorage& s) { s.header[7] = 0xFFFE | 10 << 16; }},
         {"the other byte order", [](SmallStorage& s) { s.header[7] = 0xFEFF | s.shift << 16; }},
+        {"a cutoff other than 4096", [](SmallStorage& s) { s.header[14] = 2048; }},
         {"mini sectors of 128 bytes", [](SmallStorage& s) { s.header[8] = 7; }},
         {"another signature", [](SmallStorage& s) { s.header[0] ^= 1; }},
     };

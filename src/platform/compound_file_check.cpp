@@ -13,6 +13,8 @@ constexpr std::array<std::uint8_t, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0
 constexpr std::uint32_t kByteOrder = 0xFFFE;
 constexpr std::uint32_t kMiniSectorShift = 6;
 constexpr std::uint32_t kCutoff = 4096;
+constexpr std::uint32_t kSmallSectorShift = 9;  ///< Sectors of 512 bytes.
+constexpr std::uint32_t kLargeSectorShift = 12; ///< Sectors of 4096 bytes.
 constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
 constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
 constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
@@ -200,7 +202,7 @@ bool IsSoundCompoundFile(ByteSpan bytes)
         NumberAt(bytes, kCutoffAt) != kCutoff)
         return false;
     const std::uint32_t shift = NumberAt(bytes, kSectorShiftAt, 2);
-    if (shift != 9 && shift != 12)
+    if (shift != kSmallSectorShift && shift != kLargeSectorShift)
         return false;
 
     const Sectors sectors(bytes, shift);

@@ -1,12 +1,12 @@
 #include "platform/code_pages.h"
 
+#include "platform/linux/test_settings.h"
+
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 
-#include <charconv>
-#include <cstdlib>
 #include <new>
-#include <string_view>
+#include <optional>
 #include <utility>
 
 namespace zk::platform {
@@ -63,13 +63,8 @@ std::uint32_t AnsiCodePage()
 {
     static const std::uint32_t codePage = [] {
         constexpr std::uint32_t kWestern = 1252;
-        const char* const setting = std::getenv("QZ_TEST_ANSI_CODE_PAGE");
-        if (!setting)
-            return kWestern;
-        const std::string_view text(setting);
-        std::uint32_t named = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), named);
-        return error == std::errc() && end == text.data() + text.size() && named != 0 && Open(named) ? named : kWestern;
+        const std::optional<std::uint32_t> named = NumberOfTestSetting("QZ_TEST_ANSI_CODE_PAGE");
+        return named && Open(*named) ? *named : kWestern;
     }();
     return codePage;
 }

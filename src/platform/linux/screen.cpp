@@ -1,10 +1,10 @@
 // No display is asked: a document converts the same on a desktop and on a server.
 #include "platform/screen.h"
 
+#include "platform/linux/test_settings.h"
+
 #include <array>
-#include <charconv>
-#include <cstdlib>
-#include <string_view>
+#include <optional>
 #include <utility>
 
 namespace zk::platform {
@@ -26,16 +26,11 @@ constexpr std::array<std::optional<std::uint32_t>, 31> kDefaultColors = {
 /// runs on such a screen.
 ScreenDpi GetScreenDpi()
 {
-    constexpr int kHighest = 4800;
-    const char* const setting = std::getenv("QZ_TEST_SCREEN_DPI");
-    if (!setting)
+    constexpr std::uint32_t kHighest = 4800;
+    const std::optional<std::uint32_t> dpi = NumberOfTestSetting("QZ_TEST_SCREEN_DPI");
+    if (!dpi || *dpi > kHighest)
         return {};
-    const std::string_view text(setting);
-    int dpi = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), dpi);
-    if (error != std::errc() || end != text.data() + text.size() || dpi <= 0 || dpi > kHighest)
-        return {};
-    return {dpi, dpi};
+    return {static_cast<std::int32_t>(*dpi), static_cast<std::int32_t>(*dpi)};
 }
 
 std::optional<std::uint32_t> SystemColor(int index)

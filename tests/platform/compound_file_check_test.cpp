@@ -95,16 +95,16 @@ struct SmallStorage {
     std::vector<DirectoryEntry> directory;
 };
 
-/// The answer of `call`; when it has not come within two minutes, the tests end there, as the system's reader that went
-/// round for ever cannot be stopped. A call answers at once, but where Wine's prefix is new, the first calls of a test
-/// run beside the others wait many seconds for Wine's own services.
+/// The answer of `call`; when it has not come within ten minutes, the tests end there, as the system's reader that went
+/// round for ever cannot be stopped. A call answers at once, but where Wine's prefix is new, calls beside the other
+/// test programs have waited two minutes for Wine's own services.
 template <class Answer>
 Answer WithinSeconds(const char* what, std::function<Answer()> call)
 {
     auto task = std::make_shared<std::packaged_task<Answer()>>(std::move(call));
     std::future<Answer> answer = task->get_future();
     std::thread([task] { (*task)(); }).detach();
-    if (answer.wait_for(std::chrono::minutes(2)) == std::future_status::timeout) {
+    if (answer.wait_for(std::chrono::minutes(10)) == std::future_status::timeout) {
         std::fprintf(stderr, "%s did not come back\n", what);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);

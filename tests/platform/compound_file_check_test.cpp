@@ -5,11 +5,12 @@
 #include "support/storages.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <future>
-#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -95,29 +96,83 @@ struct SmallStorage {
     std::vector<DirectoryEntry> directory;
 };
 
-/// The answer of `call`; when it has not come within ten minutes, the tests end there, as the system's reader that went
-/// round for ever cannot be stopped. A call answers at once, but where Wine's prefix is new, calls beside the other
-/// test programs have waited two minutes for Wine's own services.
-template <class Answer>
-Answer WithinSeconds(const char* what, std::function<Answer()> call)
-{
-    auto task = std::make_shared<std::packaged_task<Answer()>>(std::move(call));
-    std::future<Answer> answer = task->get_future();
-    std::thread([task] { (*task)(); }).detach();
-    if (answer.wait_for(std::chrono::minutes(10)) == std::future_status::timeout) {
-        std::fprintf(stderr, "%s did not come back\n", what);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+/// Ends the tests with a message when a call has not come back within ten minutes, as a system reader that goes round
+/// for ever cannot be stopped. The calls run on the test's own thread, as a host's would, and one watcher, started
+/// once, looks at the clock: under Wine, a thread started for each call now and then never began, after one that had
+/// used the system's storage had ended. A call answers at once, but in a new Wine prefix, beside the other test
+/// programs, calls have waited two minutes for Wine's own services.
+class Watchdog {
+public:
+    static Watchdog& Instance()
+    {
+        // Never destroyed: its thread waits until the process ends.
+        static Watchdog* const watchdog = new Watchdog;
+        return *watchdog;
     }
-    return answer.get();
-}
+
+    template <class Call>
+    auto Within(const std::string& what, Call call)
+    {
+        Arm(what);
+        auto answer = call();
+        Disarm();
+        return answer;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Watchdog()
+    {
+        std::thread([this] { Watch(); }).detach();
+    }
+
+    void Arm(const std::string& what)
+    {
+        const std::lock_guard lock(mutex_);
+        what_ = what;
+        deadline_ = Clock::now() + std::chrono::minutes(10);
+        ++calls_;
+        armed_ = true;
+        changed_.notify_one();
+    }
+
+    void Disarm()
+    {
+        const std::lock_guard lock(mutex_);
+        armed_ = false;
+        changed_.notify_one();
+    }
+
+    void Watch()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return armed_; });
+            const std::uint64_t call = calls_;
+            if (!changed_.wait_until(lock, deadline_, [&] { return !armed_ || calls_ != call; })) {
+                std::fprintf(stderr, "%s did not come back\n", what_.c_str());
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string what_;
+    Clock::time_point deadline_;
+    std::uint64_t calls_ = 0;
+    bool armed_ = false;
+};
 
 /// Whether each back end opens the bytes as a compound file, and adds a presentation to them.
 std::pair<bool, bool> OpensAndTakesAPresentation(const ByteBlock& bytes, const std::string& what)
 {
     const ByteBlock metafile = test::SmallMetafile();
-    const bool opens = WithinSeconds<bool>(what.c_str(), [&] { return InspectStorage(bytes).has_value(); });
-    const bool takes = WithinSeconds<bool>(what.c_str(), [&] {
+    Watchdog& watchdog = Watchdog::Instance();
+    const bool opens = watchdog.Within(what, [&] { return InspectStorage(bytes).has_value(); });
+    const bool takes = watchdog.Within(what, [&] {
         const auto added = AddPresentation(bytes, {metafile, 1, 1});
         return added && IsSoundCompoundFile(*added);
     });

@@ -166,10 +166,12 @@ ByteBlock CachedBitmap(IDataObject& cache)
 std::optional<ByteBlock> AddPresentation(ByteSpan storage, const Presentation& presentation)
 {
     const MemoryStorage file(storage);
+    if (!file.Root())
+        return std::nullopt;
     const auto cache = NewCache().As<IOleCache>(IID_IOleCache);
     const auto persistence = cache.As<IPersistStorage>(IID_IPersistStorage);
-    if (!file.Root() || !persistence || !CachePresentation(*cache.Get(), presentation) ||
-        FAILED(persistence->InitNew(file.Root())) || FAILED(persistence->Save(file.Root(), FALSE)))
+    if (!persistence || !CachePresentation(*cache.Get(), presentation) || FAILED(persistence->InitNew(file.Root())) ||
+        FAILED(persistence->Save(file.Root(), FALSE)))
         return std::nullopt;
     return file.Commit();
 }

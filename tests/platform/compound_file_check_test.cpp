@@ -121,6 +121,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::minutes kPatience{10};
 
     Watchdog()
     {
@@ -131,7 +132,7 @@ private:
     {
         const std::lock_guard lock(mutex_);
         what_ = what;
-        deadline_ = Clock::now() + std::chrono::minutes(10);
+        deadline_ = Clock::now() + kPatience;
         ++calls_;
         armed_ = true;
         changed_.notify_one();
